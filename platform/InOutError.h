@@ -1,0 +1,32 @@
+#pragma once
+// The I/O error that file operations raise. It carries an error number and
+// the message that belongs to it; the event loop shows the message.
+
+#include <stdexcept>
+#include <string>
+
+// Error numbers the text-file layer assigns itself, beside the system's.
+inline constexpr int kErrorFileNotFound = 2;
+inline constexpr int kErrorInvalidFilename = 3;
+inline constexpr int kErrorTooManyOpenFiles = 4;
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorReadBeyondEnd = 100;
+inline constexpr int kErrorDiskFull = 101;
+inline constexpr int kErrorInvalidNumericInput = 106;
+
+// "File not found" for 2 and so on; "I/O error %d" for numbers of no message
+// of their own.
+std::string InOutErrorMessage(int errorCode);
+
+class EInOutError : public std::runtime_error {
+ public:
+  explicit EInOutError(int errorCode);
+  // An error with a number and a message of its own (a refusal that the
+  // message table has no entry for).
+  EInOutError(int errorCode, const std::string& message);
+  int ErrorCode;
+};
+
+// The text an error box shows: the message with "." appended when its last
+// character sorts after "." in character code order.
+std::string ErrorBoxText(const std::string& message);

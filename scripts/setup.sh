@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the tool needs to build, run and test, when
+# they are missing; sourced by scripts/run and scripts/test.
+
+PROJECT1_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Building and running the tool.
+PROJECT1_RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation)
+# Testing it: unit and window tests, the end-to-end session in a real X
+# server, locales with a decimal comma, the benchmarks and the fuzzer.
+PROJECT1_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+  locales libx11-dev clang libclang-rt-14-dev)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The locales the tests run under, generated when the machine lacks them.
+ensure_locales() {
+  local locale
+  for locale in de_DE tr_TR; do
+    if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
+      echo "Generating locale ${locale}.UTF-8"
+      as_root localedef -i "$locale" -c -f UTF-8 "${locale}.UTF-8"
+    fi
+  done
+}

@@ -1,0 +1,215 @@
+#include "shell/Unit1.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "model/CurveEditing.h"
+#include "model/LightModel.h"
+#include "platform/MainWindow.h"
+#include "render/Drawing.h"
+#include "shell/FileDialogs.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr const char* kIesFilter = "ies|*.ies";
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, int left) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setGeometry(left, 488, 75, 25);
+  return button;
+}
+
+TShiftState ShiftStateOf(const QMouseEvent& event) {
+  TShiftState state = 0;
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  if (keys & Qt::ShiftModifier) state |= ssShift;
+  if (keys & Qt::AltModifier) state |= ssAlt;
+  if (keys & Qt::ControlModifier) state |= ssCtrl;
+  const Qt::MouseButtons buttons = event.buttons();
+  if (buttons & Qt::LeftButton) state |= ssLeft;
+  if (buttons & Qt::RightButton) state |= ssRight;
+  if (buttons & Qt::MiddleButton) state |= ssMiddle;
+  return state;
+}
+
+bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
+  switch (qtButton) {
+    case Qt::LeftButton: button = mbLeft; return true;
+    case Qt::RightButton: button = mbRight; return true;
+    case Qt::MiddleButton: button = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+Rgb PaletteRgb(const QPalette& palette, QPalette::ColorRole role) {
+  return palette.color(QPalette::Active, role).rgb() & 0xFFFFFFu;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      framebuffer_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+  Form1 = this;
+  setWindowTitle(QString::fromLatin1(kFormCaption));
+  setFixedSize(kClientWidth, kClientHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+
+  // The system colours follow the application palette.
+  SetSystemColor(clBtnFace, PaletteRgb(palette(), QPalette::Button));
+  SetSystemColor(clWindowText, PaletteRgb(palette(), QPalette::WindowText));
+
+  canvas_.SetSurface({framebuffer_.bits(), framebuffer_.width(), framebuffer_.height(),
+                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Xrgb32});
+  canvas_.Brush.Color = Color;
+  canvas_.FillRect({0, 0, kClientWidth, kClientHeight});
+  canvas_.TakeDirtyRect();
+  // A bitmap copied to the window (the preview's progress) shows at once.
+  canvas_.OnChange = [this] { FlushCanvas(); };
+  AttachMainWindow(&canvas_, Color);
+
+  // Components, in the layout's order.
+  Button1 = MakeButton(this, "Save", 8);
+  Button2 = MakeButton(this, "Load", 88);
+  Button3 = MakeButton(this, "Reset", 168);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+  SaveDialog1 = new TSaveDialog(this);
+  SaveDialog1->Filter = kIesFilter;
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    Timer1Timer();
+    FlushCanvas();
+  });
+  Timer1->start();
+
+  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1->Filter = kIesFilter;
+
+  // Centred on the desktop, placed by the tool itself so that it is centred
+  // also where no window manager places it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->geometry();
+    move(desktop.x() + (desktop.width() - kClientWidth) / 2,
+         desktop.y() + (desktop.height() - kClientHeight) / 2);
+  }
+
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  AttachMainWindow(nullptr, clBtnFace);
+  delete SaveDialog1;
+  delete OpenDialog1;
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+  IntensityCurve.fill(0.0);
+  PreviewBitmap.SetWidth(kPreviewWidth);
+  PreviewBitmap.SetHeight(kPreviewHeight);
+  PreviewBitmap.SetPixelFormat(pf24bit);
+  ViewParams[vpAreaOfEditing] = 0;
+}
+
+void TForm1::FormPaint() {
+  DrawParamPanel(clBlack);
+  DrawChart(clRed);
+  RenderPreview();
+}
+
+void TForm1::FormMouseDown(TMouseButton button, TShiftState, int, int) {
+  if (button == mbLeft) DragActive = true;
+}
+
+void TForm1::FormMouseUp(TMouseButton button, TShiftState, int, int) {
+  if (button != mbLeft) return;
+  DragActive = false;
+  RenderPreview();
+}
+
+void TForm1::FormMouseMove(TShiftState, int x, int y) {
+  PointerX = x;
+  PointerY = y;
+}
+
+void TForm1::Button1Click() {}
+
+void TForm1::Button2Click() {}
+
+void TForm1::Button3Click() {
+  ResetCurve();
+  Repaint();
+}
+
+void TForm1::Timer1Timer() {
+  EditCurve();
+  DragSliders();
+}
+
+void TForm1::Repaint() {
+  canvas_.Brush.Color = Color;
+  canvas_.Brush.Style = bsSolid;
+  canvas_.FillRect({0, 0, kClientWidth, kClientHeight});
+  FormPaint();
+  canvas_.TakeDirtyRect();
+  repaint();
+}
+
+void TForm1::FlushCanvas() {
+  const TRect dirty = canvas_.TakeDirtyRect();
+  if (!dirty.Empty()) repaint(QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area, framebuffer_, area);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (firstShowDone_) return;
+  firstShowDone_ = true;
+  // The first platform paint; it runs here and not inside paintEvent, which
+  // must never start another paint.
+  Repaint();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  TMouseButton button;
+  if (!ToMouseButton(event->button(), button)) return;
+  const QPoint at = event->position().toPoint();
+  FormMouseDown(button, ShiftStateOf(*event), at.x(), at.y());
+  FlushCanvas();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  TMouseButton button;
+  if (!ToMouseButton(event->button(), button)) return;
+  const QPoint at = event->position().toPoint();
+  FormMouseUp(button, ShiftStateOf(*event), at.x(), at.y());
+  FlushCanvas();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  FormMouseMove(ShiftStateOf(*event), at.x(), at.y());
+}
