@@ -1,5 +1,9 @@
 #include "platform/InOutError.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 std::string InOutErrorMessage(int errorCode) {
   switch (errorCode) {
     case kErrorFileNotFound: return "File not found";
@@ -22,4 +26,26 @@ EInOutError::EInOutError(int errorCode, const std::string& message)
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
+}
+
+int ErrorCodeFromErrno(int systemError, const std::string& path) {
+  switch (systemError) {
+    case ENOENT: {
+      // A name in a folder that exists is a missing file; otherwise some
+      // folder on the way is missing.
+      const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+      std::error_code ignored;
+      if (parent.empty() || std::filesystem::is_directory(parent, ignored)) return kErrorFileNotFound;
+      return kErrorInvalidFilename;
+    }
+    case ENOTDIR: return kErrorInvalidFilename;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kErrorAccessDenied;
+    case ENOSPC:
+    case EDQUOT: return kErrorDiskFull;
+    default: return systemError;
+  }
 }

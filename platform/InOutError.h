@@ -30,3 +30,9 @@ class EInOutError : public std::runtime_error {
 // The text an error box shows: the message with "." appended when its last
 // character sorts after "." in character code order.
 std::string ErrorBoxText(const std::string& message);
+
+// The error number for a failed file operation on `path` with the system's
+// errno `systemError`: a missing file 2, a missing folder or a path through a
+// file 3, too many open files 4, no permission or a read-only file system 5,
+// no space or quota 101, anything else the system's code itself.
+int ErrorCodeFromErrno(int systemError, const std::string& path);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ies/IesReader.h"
+#include "ies/IesWriter.h"
 #include "model/CurveEditing.h"
 #include "model/LightModel.h"
 #include "platform/MainWindow.h"
@@ -150,9 +152,16 @@ void TForm1::FormMouseMove(TShiftState, int x, int y) {
   PointerY = y;
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click() {
+  if (!SaveDialog1->Execute()) return;
+  SaveIesFile(IesFileName(SaveDialog1->FileName), IntensityCurve);
+}
 
-void TForm1::Button2Click() {}
+void TForm1::Button2Click() {
+  if (!OpenDialog1->Execute()) return;
+  IntensityCurve = LoadIesFile(OpenDialog1->FileName);
+  Repaint();
+}
 
 void TForm1::Button3Click() {
   ResetCurve();
