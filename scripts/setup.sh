@@ -9,7 +9,7 @@ PROJECT1_RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation)
 # Testing it: unit and window tests, the end-to-end session in a real X
 # server, locales with a decimal comma, the benchmarks and the fuzzer.
 PROJECT1_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
-  locales libx11-dev clang libclang-rt-14-dev)
+  locales libx11-dev desktop-file-utils clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -19,6 +19,7 @@ TEST_F(EndToEnd, StartsCentredWithTheFlatChartAndEndsWithStatusZeroWhenClosed) {
 
   // The window asks for one fixed size: not resizable, no maximise.
   EXPECT_TRUE(session->HasFixedSizeHints(window));
+  EXPECT_TRUE(session->HasIcon(window));
 
   // Reset repaints the flat chart.
   session->Xdotool("mousemove " + At(205, 500) + " click 1");

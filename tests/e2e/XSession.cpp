@@ -151,6 +151,21 @@ bool XSession::HasFixedSizeHints(unsigned long window) {
   return fixed;
 }
 
+bool XSession::HasIcon(unsigned long window) {
+  ::Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_ICON", False), 0, 2, False,
+                                        AnyPropertyType, &type, &format, &items, &remaining, &data);
+  const bool present = status == Success && data != nullptr && items == 2;
+  if (data != nullptr) XFree(data);
+  XCloseDisplay(x);
+  return present;
+}
+
 CommandResult XSession::Xdotool(const std::string& arguments) {
   return RunCommand("DISPLAY=" + display_ + " xdotool " + arguments + " 2>&1");
 }

@@ -43,6 +43,8 @@ class XSession {
   // True when the window asks the window manager for one fixed size
   // (minimum size = maximum size = its size).
   bool HasFixedSizeHints(unsigned long window);
+  // True when the window carries an icon (_NET_WM_ICON).
+  bool HasIcon(unsigned long window);
   // An xdotool command line in this display ("mousemove 10 20 click 1").
   CommandResult Xdotool(const std::string& arguments);
   // The whole screen. `saveAs` keeps a copy as a PNG when not empty.
