@@ -55,6 +55,8 @@ class XSession {
   // signal or when it did not end within the time (it is killed then).
   int WaitForExit(int timeoutSeconds = 30);
   bool AppRunning();
+  // The launched program's process id (-1 when none runs).
+  pid_t AppPid() const { return app_; }
 
  private:
   std::string display_;
