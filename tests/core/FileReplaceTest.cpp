@@ -170,7 +170,7 @@ TEST(WriteWholeFile, TooManyOpenFilesLeavesTheOldFile) {
   WriteTestFile(path, kOldBytes);
   EXPECT_EQ(InChild([&] {
               // Every descriptor below the lowest free one is in use.
-              const int lowestFree = dup(0);
+              const int lowestFree = open(".", O_RDONLY | O_CLOEXEC);
               close(lowestFree);
               const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
               setrlimit(RLIMIT_NOFILE, &limit);
@@ -179,6 +179,21 @@ TEST(WriteWholeFile, TooManyOpenFilesLeavesTheOldFile) {
             kErrorTooManyOpenFiles);
   EXPECT_EQ(ReadWholeFile(path), kOldBytes);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+}
+
+TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
+  TempFolder folder;
+  const std::pair<int, int> cases[] = {
+      {ENOTDIR, kErrorInvalidFilename}, {EMFILE, kErrorTooManyOpenFiles}, {ENFILE, kErrorTooManyOpenFiles},
+      {EACCES, kErrorAccessDenied},     {EPERM, kErrorAccessDenied},      {EROFS, kErrorAccessDenied},
+      {ENOSPC, kErrorDiskFull},         {EDQUOT, kErrorDiskFull},         {EFBIG, EFBIG},
+      {EISDIR, EISDIR},
+  };
+  for (const auto& [systemError, code] : cases) EXPECT_EQ(ErrorCodeFromErrno(systemError, folder / "x.ies"), code) << systemError;
+  // A missing file in a folder that exists, or a missing folder on the way.
+  EXPECT_EQ(ErrorCodeFromErrno(ENOENT, folder / "x.ies"), kErrorFileNotFound);
+  EXPECT_EQ(ErrorCodeFromErrno(ENOENT, folder / "missing/x.ies"), kErrorInvalidFilename);
+  EXPECT_EQ(EInOutError(ErrorCodeFromErrno(ENOSPC, folder / "x.ies")).what(), std::string("Disk full"));
 }
 
 TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
