@@ -62,6 +62,21 @@ void GiveToNobody(const std::string& path) {
   }
 }
 
+// A folder holding the user's previous file "lamp.ies".
+class WithOldFile : public testing::Test {
+ protected:
+  void SetUp() override { WriteTestFile(path, kOldBytes); }
+
+  // The previous file is there as it was, and nothing beside it.
+  void ExpectOldFileAlone() const {
+    EXPECT_EQ(ReadWholeFile(path), kOldBytes);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+  }
+
+  TempFolder folder;
+  const std::string path = folder / "lamp.ies";
+};
+
 TEST(WriteWholeFile, CreatesANewFileWithTheUmaskAppliedAndNothingElse) {
   TempFolder folder;
   const mode_t previous = umask(022);
@@ -72,10 +87,7 @@ TEST(WriteWholeFile, CreatesANewFileWithTheUmaskAppliedAndNothingElse) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.ies"});
 }
 
-TEST(WriteWholeFile, ReplacesAnExistingFileInOneStepKeepingItsPermissionsAndOwner) {
-  TempFolder folder;
-  const std::string path = folder / "lamp.ies";
-  WriteTestFile(path, kOldBytes);
+TEST_F(WithOldFile, IsReplacedInOneStepKeepingItsPermissionsAndOwner) {
   chmod(path.c_str(), 0640);
   GiveToNobody(path);
   // A reader that has the old file open sees it whole: it is never emptied.
@@ -98,17 +110,13 @@ TEST(WriteWholeFile, ReplacesAnExistingFileInOneStepKeepingItsPermissionsAndOwne
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
 }
 
-TEST(WriteWholeFile, AFailureInTheMiddleLeavesTheOldFileAndNoTemporary) {
-  TempFolder folder;
-  const std::string path = folder / "lamp.ies";
-  WriteTestFile(path, kOldBytes);
+TEST_F(WithOldFile, SurvivesAFailureInTheMiddleAndNoTemporaryIsLeft) {
   EXPECT_EQ(InChild([&] {
               LimitFileSize();
               WriteWholeFile(path, kNewBytes);
             }),
             EFBIG);
-  EXPECT_EQ(ReadWholeFile(path), kOldBytes);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+  ExpectOldFileAlone();
 
   // Without an old file nothing at all is left.
   EXPECT_EQ(InChild([&] {
@@ -116,7 +124,7 @@ TEST(WriteWholeFile, AFailureInTheMiddleLeavesTheOldFileAndNoTemporary) {
               WriteWholeFile(folder / "new.ies", kNewBytes);
             }),
             EFBIG);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+  ExpectOldFileAlone();
   EXPECT_EQ(EInOutError(EFBIG).what(), std::string("I/O error 27"));
 }
 
@@ -132,10 +140,7 @@ TEST(WriteWholeFile, AFolderWithoutTheRightToCreateIsRefused) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(WriteWholeFile, AReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
-  TempFolder folder;
-  const std::string path = folder / "lamp.ies";
-  WriteTestFile(path, kOldBytes);
+TEST_F(WithOldFile, IsNotReplacedWhenReadOnlyEvenInAWritableFolder) {
   chmod(path.c_str(), 0444);
   GiveToNobody(path);
   GiveToNobody(folder.Path());
@@ -144,14 +149,10 @@ TEST(WriteWholeFile, AReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
               WriteWholeFile(path, kNewBytes);
             }),
             kErrorAccessDenied);
-  EXPECT_EQ(ReadWholeFile(path), kOldBytes);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+  ExpectOldFileAlone();
 }
 
-TEST(WriteWholeFile, AWritableFileInAFolderWithoutTheRightToCreateIsWrittenInPlace) {
-  TempFolder folder;
-  const std::string path = folder / "lamp.ies";
-  WriteTestFile(path, kOldBytes);
+TEST_F(WithOldFile, IsWrittenInPlaceWhenTheFolderAllowsNoNewFile) {
   chmod(path.c_str(), 0666);
   chmod(folder.Path().c_str(), IsRoot() ? 0755 : 0555);
   EXPECT_EQ(InChild([&] {
@@ -164,10 +165,7 @@ TEST(WriteWholeFile, AWritableFileInAFolderWithoutTheRightToCreateIsWrittenInPla
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
 }
 
-TEST(WriteWholeFile, TooManyOpenFilesLeavesTheOldFile) {
-  TempFolder folder;
-  const std::string path = folder / "lamp.ies";
-  WriteTestFile(path, kOldBytes);
+TEST_F(WithOldFile, SurvivesTooManyOpenFiles) {
   EXPECT_EQ(InChild([&] {
               // Every descriptor below the lowest free one is in use.
               const int lowestFree = open(".", O_RDONLY | O_CLOEXEC);
@@ -177,8 +175,7 @@ TEST(WriteWholeFile, TooManyOpenFilesLeavesTheOldFile) {
               WriteWholeFile(path, kNewBytes);
             }),
             kErrorTooManyOpenFiles);
-  EXPECT_EQ(ReadWholeFile(path), kOldBytes);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
+  ExpectOldFileAlone();
 }
 
 TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
