@@ -39,3 +39,10 @@ ensure_locales() {
     fi
   done
 }
+
+# Node.js and npm, for the check with three.js's IES loader; a Node.js that
+# brings its own npm is used as it is.
+ensure_node() {
+  if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then return 0; fi
+  ensure_packages nodejs npm
+}

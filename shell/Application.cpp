@@ -25,3 +25,18 @@ void TApplication::ShowException(const std::exception& error) {
                   activeWindow());
   box.exec();
 }
+
+void RunHandler(const std::function<void()>& handler) {
+  auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+  if (application == nullptr) {
+    handler();
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    application->ShowException(error);
+  } catch (...) {
+    application->ShowException(std::runtime_error("Unexpected error"));
+  }
+}

@@ -20,3 +20,8 @@ class TApplication : public QApplication {
   // The title of message boxes.
   std::string Title = "Project1";
 };
+
+// Runs an event handler and shows an error escaping it in the error box
+// right there, so that the error never unwinds through the framework's own
+// event delivery (which does not support it and would leak the event).
+void RunHandler(const std::function<void()>& handler);

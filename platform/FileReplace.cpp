@@ -1,0 +1,178 @@
+#include "platform/FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/InOutError.h"
+
+namespace {
+
+[[noreturn]] void Fail(int systemError, const std::string& path) {
+  throw EInOutError(ErrorCodeFromErrno(systemError, path));
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes all of `bytes`; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The refusals of a folder that let the existing file be written in place.
+bool FolderRefuses(int systemError) { return systemError == EACCES || systemError == EPERM; }
+
+// Truncates and writes the file itself, as a plain text-file rewrite does.
+void WriteInPlace(const std::string& file, std::string_view bytes, const std::string& path) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) Fail(errno, path);
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!WriteAll(fd, bytes) || (regular && ::fsync(fd) != 0)) {
+    const int error = errno;
+    ::close(fd);
+    Fail(error, path);
+  }
+  if (::close(fd) != 0) Fail(errno, path);
+}
+
+// A new file in a folder, removed again unless it is released.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    Close();
+    Remove();
+  }
+
+  // Creates a file of a fresh hidden name in `folder`, with mode 0666 less
+  // the umask; false with errno set when the folder refuses.
+  bool Create(const std::string& folder) {
+    static unsigned long long serial = 0;
+    const auto clock = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const unsigned long long tag = (clock + ++serial * 0x9E3779B97F4A7C15ull) ^ static_cast<unsigned long long>(::getpid());
+      char suffix[24];
+      std::snprintf(suffix, sizeof suffix, "%016llx", tag);
+      std::string name = folder + "/.Project1-save-" + suffix + ".tmp";
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        name_ = std::move(name);
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  int Fd() const { return fd_; }
+  const std::string& Name() const { return name_; }
+
+  // Closes the file; the result of close().
+  int Close() {
+    if (fd_ < 0) return 0;
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+  void Remove() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+    name_.clear();
+  }
+  // The file has taken its place: it stays.
+  void Release() { name_.clear(); }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+// Makes the rename itself durable; a failure here changes nothing that the
+// user could act on, so it is not reported.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  std::string target = path;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    // A link to nothing: the file is created through the link.
+    if (!resolved) {
+      WriteInPlace(path, bytes, path);
+      return;
+    }
+    target = resolved.get();
+  }
+
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists) {
+    if (!S_ISREG(info.st_mode)) {
+      WriteInPlace(target, bytes, path);
+      return;
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno, path);
+  }
+
+  const std::string folder = FolderOf(target);
+  TemporaryFile temporary;
+  if (!temporary.Create(folder)) {
+    const int error = errno;
+    if (!(exists && FolderRefuses(error))) Fail(error, path);
+    WriteInPlace(target, bytes, path);
+    return;
+  }
+  if (exists) {
+    // Owner and group first: changing them may clear the set-id bits.
+    // Where the process may not give the file away, it keeps at least the
+    // group if it can.
+    if (::fchown(temporary.Fd(), info.st_uid, info.st_gid) != 0 &&
+        ::fchown(temporary.Fd(), static_cast<uid_t>(-1), info.st_gid) != 0) {
+      // The new file stays the process's own, with the old permission bits.
+    }
+    if (::fchmod(temporary.Fd(), info.st_mode & 07777) != 0) Fail(errno, path);
+  }
+  if (!WriteAll(temporary.Fd(), bytes) || ::fsync(temporary.Fd()) != 0) Fail(errno, path);
+  if (temporary.Close() != 0) Fail(errno, path);
+  if (::rename(temporary.Name().c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    temporary.Remove();
+    if (!(exists && FolderRefuses(error))) Fail(error, path);
+    WriteInPlace(target, bytes, path);
+    return;
+  }
+  temporary.Release();
+  SyncFolder(folder);
+}

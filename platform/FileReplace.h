@@ -1,0 +1,24 @@
+#pragma once
+// Writing a whole file so that the file that was there is never lost: the
+// new content goes to a temporary file in the same folder, is flushed to
+// the disk and only then takes the old file's place in one atomic rename.
+
+#include <string>
+#include <string_view>
+
+// Makes `bytes` the whole content of the file `path`, creating it or
+// replacing an existing file without a question.
+//
+// - On any failure the existing file keeps its old content and no temporary
+//   file is left behind; the failure is raised as EInOutError with the
+//   number ErrorCodeFromErrno gives for the system's error and `path`.
+// - A replaced file keeps its permission bits (and its owner and group where
+//   the process may set them); a new file gets 0666 less the umask.
+// - An existing file that the process may not write is refused ("File access
+//   denied"), even where the folder would allow replacing it.
+// - A symbolic link is followed: the file it names is replaced.
+// - Where the folder allows no new file (or no replacement) but the existing
+//   file is writable, and for existing files that are not regular files, the
+//   file is overwritten in place instead; a failure in the middle then leaves
+//   the part written so far.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
