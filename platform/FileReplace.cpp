@@ -15,7 +15,7 @@
 namespace {
 
 [[noreturn]] void Fail(int systemError, const std::string& path) {
-  throw EInOutError(ErrorCodeFromErrno(systemError, path));
+  throw InOutErrorFromErrno(systemError, path);
 }
 
 std::string FolderOf(const std::string& path) {

@@ -49,3 +49,9 @@ int ErrorCodeFromErrno(int systemError, const std::string& path) {
     default: return systemError;
   }
 }
+
+EInOutError InOutErrorFromErrno(int systemError, const std::string& path) {
+  const int code = ErrorCodeFromErrno(systemError, path);
+  if (code == systemError) return EInOutError(code, "I/O error " + std::to_string(code));
+  return EInOutError(code);
+}

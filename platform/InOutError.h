@@ -36,3 +36,9 @@ std::string ErrorBoxText(const std::string& message);
 // file 3, too many open files 4, no permission or a read-only file system 5,
 // no space or quota 101, anything else the system's code itself.
 int ErrorCodeFromErrno(int systemError, const std::string& path);
+
+// The error to raise for a failed file operation on `path`. A system code
+// that has no number of the table's own keeps the message "I/O error %d",
+// even where its value happens to equal a table number (EIO is 5, yet it is
+// no "File access denied").
+EInOutError InOutErrorFromErrno(int systemError, const std::string& path);

@@ -191,6 +191,12 @@ TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
   EXPECT_EQ(ErrorCodeFromErrno(ENOENT, folder / "x.ies"), kErrorFileNotFound);
   EXPECT_EQ(ErrorCodeFromErrno(ENOENT, folder / "missing/x.ies"), kErrorInvalidFilename);
   EXPECT_EQ(EInOutError(ErrorCodeFromErrno(ENOSPC, folder / "x.ies")).what(), std::string("Disk full"));
+  // System codes without a number of their own keep "I/O error %d", also
+  // where the value equals a table number.
+  EXPECT_STREQ(InOutErrorFromErrno(EIO, folder / "x.ies").what(), "I/O error 5");
+  EXPECT_EQ(InOutErrorFromErrno(EIO, folder / "x.ies").ErrorCode, EIO);
+  EXPECT_STREQ(InOutErrorFromErrno(EFBIG, folder / "x.ies").what(), ("I/O error " + std::to_string(EFBIG)).c_str());
+  EXPECT_STREQ(InOutErrorFromErrno(EACCES, folder / "x.ies").what(), "File access denied");
 }
 
 TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
