@@ -20,14 +20,18 @@ struct Weights {
   std::array<double, kCurveSamples> blend;
 };
 
+// exp(x) rounded to a double. Below -750 the result lies far under half the
+// smallest subnormal double and rounds to 0, so the exponential is skipped.
+double ExpToDouble(long double x) { return x < -750.0L ? 0.0 : static_cast<double>(std::exp(x)); }
+
 Weights ComputeWeights(std::int32_t p) {
   const long double a = std::exp(static_cast<long double>(p) / 20.0L);
   const long double b = std::exp(static_cast<long double>(p) / 20.0L + 4.0L);
   Weights weights;
   for (int d = 0; d < kCurveSamples; ++d) {
     const long double half = d / 2.0L;
-    weights.smoothing[d] = static_cast<double>(std::exp(-(half * half) / a));
-    weights.blend[d] = static_cast<double>(std::exp(-(static_cast<long double>(d) * d) / b));
+    weights.smoothing[d] = ExpToDouble(-(half * half) / a);
+    weights.blend[d] = ExpToDouble(-(static_cast<long double>(d) * d) / b);
   }
   return weights;
 }

@@ -107,8 +107,11 @@ void TCanvas::PaintLine(i64 x0, i64 y0, i64 x1, i64 y1, Rgb rgb) {
 
   // The minor offset q(t) never decreases with t; keep the steps whose minor
   // coordinate minor0 + minorSign * q(t) lies on the surface.
+  const i64 minor1 = minor0 + minorSign * d;
   if (minorSign == 0) {
     if (minor0 < 0 || minor0 >= minorLimit) return;
+  } else if (minor0 >= 0 && minor0 < minorLimit && minor1 >= 0 && minor1 < minorLimit) {
+    // Both ends lie within the minor range, and so does every step between.
   } else {
     const i64 qMin = minorSign > 0 ? -minor0 : minor0 - (minorLimit - 1);
     const i64 qMax = minorSign > 0 ? minorLimit - 1 - minor0 : minor0;
@@ -131,8 +134,12 @@ void TCanvas::PaintLine(i64 x0, i64 y0, i64 x1, i64 y1, Rgb rgb) {
   }
 
   // Walk the visible steps, carrying the rounding remainder.
-  i64 q = MinorOffset(tLo, d, m);
-  i64 remainder = static_cast<i64>((static_cast<i128>(2) * tLo * d + m) % (static_cast<i128>(2) * m));
+  i64 q = 0;
+  i64 remainder = m;
+  if (tLo != 0) {
+    q = MinorOffset(tLo, d, m);
+    remainder = static_cast<i64>((static_cast<i128>(2) * tLo * d + m) % (static_cast<i128>(2) * m));
+  }
   const i64 twoM = 2 * m;
   const i64 twoD = 2 * d;
   int minX = 0, minY = 0, maxX = -1, maxY = -1;
