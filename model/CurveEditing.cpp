@@ -36,12 +36,17 @@ Weights ComputeWeights(std::int32_t p) {
   return weights;
 }
 
+void CheckReach(std::int32_t p) {
+  if (p < kViewParamMin || p > kViewParamMax) throw std::out_of_range("editing reach outside -50..50");
+}
+
 }  // namespace
 
 double EditedValue(int y) { return static_cast<double>((300.0L - y) / 10.0L); }
 
 void SmoothCurve(Curve& curve, int c, std::int32_t p) {
   if (c < 0 || c > kLastSample) throw std::out_of_range("SmoothCurve: sample index outside 0..90");
+  CheckReach(p);
   const Weights weights = ComputeWeights(p);
 
   // Smoothing pass over the unchanged curve. Offsets run in the outer loop,
@@ -74,6 +79,7 @@ void SmoothCurve(Curve& curve, int c, std::int32_t p) {
 
 void EditCurveOn(TCanvas& canvas, TColor background, Curve& curve, int x, int y, std::int32_t p) {
   if (!InChartBox(x, y)) return;
+  CheckReach(p);
   const int c = EditedSample(x);
   DrawChartOn(canvas, curve, background);
   curve[c] = EditedValue(y);

@@ -31,9 +31,9 @@ constexpr int EditedSample(int x) {
 double EditedValue(int y);
 
 // Pulls `curve` toward its Gaussian-smoothed copy, fully at the edited
-// sample c (0..90; others throw std::out_of_range) and less with distance.
-// p is the reach parameter ("Area of editing", -50..50); with A = exp(p/20)
-// and B = exp(p/20 + 4):
+// sample c (0..90) and less with distance. p is the reach parameter ("Area
+// of editing", -50..50). A c or p outside its range throws std::out_of_range
+// and changes nothing. With A = exp(p/20) and B = exp(p/20 + 4):
 // - smoothed_i is the mean of the unchanged curve's samples k = i + j that
 //   exist, weighted by exp(-(j/2)^2 / A), summed in increasing j and
 //   normalised by the sum of those weights;
@@ -44,7 +44,8 @@ void SmoothCurve(Curve& curve, int c, std::int32_t p);
 // lies in the chart box, erases the chart on `canvas` by drawing it in
 // `background`, sets the sample under the pointer to the pointer's value,
 // smooths the curve (SmoothCurve) and draws the chart in red. Elsewhere it
-// does nothing and draws nothing.
+// does nothing and draws nothing. A p outside -50..50 throws
+// std::out_of_range before anything is drawn or changed.
 void EditCurveOn(TCanvas& canvas, TColor background, Curve& curve, int x, int y, std::int32_t p);
 
 // Timer step on the shared model: while DragActive, EditCurveOn on the main

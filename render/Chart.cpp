@@ -15,6 +15,8 @@ std::string DecadeLabel(int n) {
 
 }  // namespace
 
+// std::rint rounds in the default mode, halves to even, like nearbyint, and
+// compiles to one instruction instead of a library call.
 int ChartRow(double value) {
   long double scaled = std::rint(10.0L * static_cast<long double>(value));
   if (!(scaled <= kRowLimit)) scaled = kRowLimit;  // also NaN

@@ -84,10 +84,16 @@ TEST(CurveEditing, SmoothingGivesTheBitsOfTheTermByTermComputation) {
   }
 }
 
-TEST(CurveEditing, SmoothingRejectsASampleOutsideTheCurve) {
+TEST(CurveEditing, SmoothingRejectsASampleOrReachOutsideItsRange) {
   Curve curve{};
   EXPECT_THROW(SmoothCurve(curve, -1, 0), std::out_of_range);
   EXPECT_THROW(SmoothCurve(curve, 91, 0), std::out_of_range);
+  EXPECT_THROW(SmoothCurve(curve, 45, -51), std::out_of_range);
+  EXPECT_THROW(SmoothCurve(curve, 45, 51), std::out_of_range);
+  TestSurface window(kWidth, kHeight, kFace);
+  EXPECT_THROW(EditCurveOn(window.Canvas(), clBtnFace, curve, 190, 200, 51), std::out_of_range);
+  EXPECT_EQ(curve, Curve{});
+  EXPECT_EQ(window.Count(kFace), kWidth * kHeight);
 }
 
 class EditingStep : public testing::Test {
