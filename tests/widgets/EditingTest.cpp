@@ -1,41 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
-#include <QTest>
-#include <memory>
-
 #include "model/CurveEditing.h"
 #include "model/LightModel.h"
 #include "render/Drawing.h"
 #include "shell/Unit1.h"
+#include "support/FormFixture.h"
 #include "support/TestCanvas.h"
 
 namespace {
 
 // Drags on the main window: the pointer as the window reports it, the
 // editing as the timer ticks drive it.
-class EditingForm : public testing::Test {
+class EditingForm : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ViewParams = {0, 0, 0};
-    DragActive = false;
-    PointerX = PointerY = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void TearDown() override {
-    form.reset();
-    DragActive = false;
-    ViewParams = {0, 0, 0};
-  }
-
-  void Send(QEvent::Type type, QPoint at) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), form->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &event);
-  }
+  void Send(QEvent::Type type, QPoint at) { SendMouse(type, Qt::LeftButton, at); }
 
   // Columns 0..419 of the window (chart and slider panel) against the
   // panel and chart of the shared model drawn afresh.
@@ -45,11 +23,9 @@ class EditingForm : public testing::Test {
     DrawChartOn(expected.Canvas(), IntensityCurve, clRed);
     int differences = 0;
     for (int y = 0; y < kClientHeight; ++y)
-      for (int x = 0; x < 420; ++x) differences += (form->Framebuffer().pixel(x, y) & 0xFFFFFFu) != expected.At(x, y);
+      for (int x = 0; x < 420; ++x) differences += (Pixel(x, y) & 0xFFFFFFu) != expected.At(x, y);
     return differences;
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(EditingForm, ADragFromASliderIntoTheChartMovesTheKnobThenEditsTheCurve) {
@@ -79,7 +55,7 @@ TEST_F(EditingForm, TheRunningTimerDragsTheSliderUnderAHeldButton) {
   for (int i = 0; i < 200 && ViewParams[vpAwayFromWall] != -40; ++i) QTest::qWait(5);
   EXPECT_EQ(ViewParams, (ViewParamArray{0, 0, -40}));
   EXPECT_EQ(DifferencesFromTheModel(), 0);
-  for (int y = 461; y <= 469; ++y) EXPECT_EQ(form->Framebuffer().pixel(156, y) & 0xFFFFFFu, 0u) << y;
+  for (int y = 461; y <= 469; ++y) EXPECT_EQ(Pixel(156, y) & 0xFFFFFFu, 0u) << y;
 
   Send(QEvent::MouseButtonRelease, {160, 465});
   Send(QEvent::MouseMove, {230, 465});
