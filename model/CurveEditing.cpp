@@ -1,4 +1,94 @@
 #include "model/CurveEditing.h"
 
-// The editing step is built with the sliders; until then a tick edits nothing.
-void EditCurve() {}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/MainWindow.h"
+#include "render/Drawing.h"
+
+namespace {
+
+constexpr int kLastSample = kCurveSamples - 1;
+
+// The weights depend on p and on an offset or a distance alone, so one
+// step computes each of them once and looks them up: smoothing[|j|] for the
+// offset j, blend[d] for the distance d from the edited sample.
+struct Weights {
+  std::array<double, kCurveSamples> smoothing;
+  std::array<double, kCurveSamples> blend;
+};
+
+// exp(x) rounded to a double. Below -750 the result lies far under half the
+// smallest subnormal double and rounds to 0, so the exponential is skipped.
+double ExpToDouble(long double x) { return x < -750.0L ? 0.0 : static_cast<double>(std::exp(x)); }
+
+Weights ComputeWeights(std::int32_t p) {
+  const long double a = std::exp(static_cast<long double>(p) / 20.0L);
+  const long double b = std::exp(static_cast<long double>(p) / 20.0L + 4.0L);
+  Weights weights;
+  for (int d = 0; d < kCurveSamples; ++d) {
+    const long double half = d / 2.0L;
+    weights.smoothing[d] = ExpToDouble(-(half * half) / a);
+    weights.blend[d] = ExpToDouble(-(static_cast<long double>(d) * d) / b);
+  }
+  return weights;
+}
+
+void CheckReach(std::int32_t p) {
+  if (p < kViewParamMin || p > kViewParamMax) throw std::out_of_range("editing reach outside -50..50");
+}
+
+}  // namespace
+
+double EditedValue(int y) { return static_cast<double>((300.0L - y) / 10.0L); }
+
+void SmoothCurve(Curve& curve, int c, std::int32_t p) {
+  if (c < 0 || c > kLastSample) throw std::out_of_range("SmoothCurve: sample index outside 0..90");
+  CheckReach(p);
+  const Weights weights = ComputeWeights(p);
+
+  // Smoothing pass over the unchanged curve. Offsets run in the outer loop,
+  // in increasing order, so that each sample's sums are built in that order
+  // while the samples' independent sums interleave.
+  std::array<double, kCurveSamples> weightSum{};
+  std::array<double, kCurveSamples> weightedSum{};
+  for (int j = -kLastSample; j <= kLastSample; ++j) {
+    const double w = weights.smoothing[static_cast<std::size_t>(j < 0 ? -j : j)];
+    const int first = std::max(0, -j);
+    const int last = std::min(kLastSample, kLastSample - j);
+    for (int i = first; i <= last; ++i) {
+      weightSum[i] = static_cast<double>(static_cast<long double>(weightSum[i]) + w);
+      weightedSum[i] =
+          static_cast<double>(weightedSum[i] + static_cast<long double>(w) * curve[i + j]);
+    }
+  }
+  std::array<double, kCurveSamples> smoothed;
+  for (int i = 0; i < kCurveSamples; ++i) {
+    smoothed[i] = static_cast<double>(static_cast<long double>(weightedSum[i]) / weightSum[i]);
+  }
+
+  // Blend pass.
+  for (int i = 0; i < kCurveSamples; ++i) {
+    const long double sample = curve[i];
+    const double factor = weights.blend[static_cast<std::size_t>(i < c ? c - i : i - c)];
+    curve[i] = static_cast<double>(sample + factor * (smoothed[i] - sample));
+  }
+}
+
+void EditCurveOn(TCanvas& canvas, TColor background, Curve& curve, int x, int y, std::int32_t p) {
+  if (!InChartBox(x, y)) return;
+  CheckReach(p);
+  const int c = EditedSample(x);
+  DrawChartOn(canvas, curve, background);
+  curve[c] = EditedValue(y);
+  SmoothCurve(curve, c, p);
+  DrawChartOn(canvas, curve, clRed);
+}
+
+void EditCurve() {
+  if (!DragActive) return;
+  EditCurveOn(MainWindowCanvas(), MainWindowColor(), IntensityCurve, PointerX, PointerY,
+              ViewParams[vpAreaOfEditing]);
+}

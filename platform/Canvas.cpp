@@ -21,7 +21,7 @@ i64 MinorOffset(i64 t, i64 d, i64 m) {
 
 }  // namespace
 
-void TCanvas::PaintPixel(int x, int y, Rgb rgb) {
+inline void TCanvas::PaintPixel(int x, int y, Rgb rgb) {
   std::uint8_t* row = surface_.data + y * surface_.stride;
   if (surface_.layout == PixelLayout::Xrgb32) {
     const std::uint32_t word = 0xFF000000u | rgb;
@@ -107,8 +107,11 @@ void TCanvas::PaintLine(i64 x0, i64 y0, i64 x1, i64 y1, Rgb rgb) {
 
   // The minor offset q(t) never decreases with t; keep the steps whose minor
   // coordinate minor0 + minorSign * q(t) lies on the surface.
+  const i64 minor1 = minor0 + minorSign * d;
   if (minorSign == 0) {
     if (minor0 < 0 || minor0 >= minorLimit) return;
+  } else if (minor0 >= 0 && minor0 < minorLimit && minor1 >= 0 && minor1 < minorLimit) {
+    // Both ends lie within the minor range, and so does every step between.
   } else {
     const i64 qMin = minorSign > 0 ? -minor0 : minor0 - (minorLimit - 1);
     const i64 qMax = minorSign > 0 ? minorLimit - 1 - minor0 : minor0;
@@ -131,8 +134,12 @@ void TCanvas::PaintLine(i64 x0, i64 y0, i64 x1, i64 y1, Rgb rgb) {
   }
 
   // Walk the visible steps, carrying the rounding remainder.
-  i64 q = MinorOffset(tLo, d, m);
-  i64 remainder = static_cast<i64>((static_cast<i128>(2) * tLo * d + m) % (static_cast<i128>(2) * m));
+  i64 q = 0;
+  i64 remainder = m;
+  if (tLo != 0) {
+    q = MinorOffset(tLo, d, m);
+    remainder = static_cast<i64>((static_cast<i128>(2) * tLo * d + m) % (static_cast<i128>(2) * m));
+  }
   const i64 twoM = 2 * m;
   const i64 twoD = 2 * d;
   int minX = 0, minY = 0, maxX = -1, maxY = -1;
@@ -160,8 +167,31 @@ void TCanvas::PaintLine(i64 x0, i64 y0, i64 x1, i64 y1, Rgb rgb) {
   MarkDirty(minX, minY, maxX + 1, maxY + 1);
 }
 
+void TCanvas::PaintColumn(int x, i64 y1, i64 y2, Rgb rgb) {
+  if (x < 0 || x >= surface_.width) return;
+  const int top = static_cast<int>(std::max<i64>(y1, 0));
+  const int bottom = static_cast<int>(std::min<i64>(y2, surface_.height));
+  if (top >= bottom) return;
+  MarkDirty(x, top, x + 1, bottom);
+  for (int y = top; y < bottom; ++y) PaintPixel(x, y, rgb);
+}
+
 void TCanvas::LineTo(int x, int y) {
-  PaintLine(PenPos.x, PenPos.y, x, y, ResolveColor(Pen.Color));
+  const Rgb rgb = ResolveColor(Pen.Color);
+  // Lines along a row or a column (the grids, the frame) are painted as one
+  // run; they cover the same pixels as the general rasteriser gives them.
+  const i64 x0 = PenPos.x, y0 = PenPos.y;
+  if (y == y0 && x != x0) {
+    if (x > x0) {
+      PaintSpan(static_cast<int>(x0), x, y, rgb);
+    } else {
+      PaintSpan(x + 1, static_cast<int>(std::min<i64>(x0 + 1, INT32_MAX)), y, rgb);
+    }
+  } else if (x == x0 && y != y0) {
+    if (y > y0) PaintColumn(x, y0, y, rgb); else PaintColumn(x, static_cast<i64>(y) + 1, y0 + 1, rgb);
+  } else {
+    PaintLine(x0, y0, x, y, rgb);
+  }
   PenPos = {x, y};
 }
 
@@ -180,12 +210,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const Rgb rgb = ResolveColor(Pen.Color);
   PaintSpan(x1, x2, y1, rgb);
   PaintSpan(x1, x2, y2 - 1, rgb);
-  const int top = std::max(y1, 0);
-  const int bottom = std::min(y2, surface_.height);
-  for (int y = top; y < bottom; ++y) {
-    PaintSpan(x1, x1 + 1, y, rgb);
-    PaintSpan(x2 - 1, x2, y, rgb);
-  }
+  PaintColumn(x1, y1, y2, rgb);
+  PaintColumn(x2 - 1, y1, y2, rgb);
 }
 
 const GlyphFont& TCanvas::Face() const { return Font.Face != nullptr ? *Font.Face : WindowFont(); }
@@ -203,19 +229,25 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   }
   const Rgb rgb = ResolveColor(Font.Color);
   i64 penX = x;
+  // Bounds of the ink painted, marked dirty once at the end.
+  int minX = surface_.width, minY = surface_.height, maxX = -1, maxY = -1;
   for (const char c : text) {
     const Glyph& glyph = face.GlyphFor(static_cast<unsigned char>(c));
     for (const GlyphPixel& ink : glyph.ink) {
       const i64 px = penX + ink.dx;
       const i64 py = static_cast<i64>(y) + ink.dy;
       if (px >= 0 && py >= 0 && px < surface_.width && py < surface_.height) {
-        PaintPixel(static_cast<int>(px), static_cast<int>(py), rgb);
-        MarkDirty(static_cast<int>(px), static_cast<int>(py), static_cast<int>(px) + 1,
-                  static_cast<int>(py) + 1);
+        const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+        PaintPixel(ix, iy, rgb);
+        minX = std::min(minX, ix);
+        maxX = std::max(maxX, ix);
+        minY = std::min(minY, iy);
+        maxY = std::max(maxY, iy);
       }
     }
     penX += glyph.advance;
   }
+  if (maxX >= 0) MarkDirty(minX, minY, maxX + 1, maxY + 1);
   PenPos = {static_cast<int>(std::min<i64>(penX, INT32_MAX)), y};
 }
 

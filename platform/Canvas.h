@@ -109,6 +109,7 @@ class TCanvas {
 
  private:
   void PaintSpan(int x1, int x2, int y, Rgb rgb);  // columns [x1, x2) of row y
+  void PaintColumn(int x, std::int64_t y1, std::int64_t y2, Rgb rgb);  // rows [y1, y2) of column x
   void PaintLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb rgb);
   void PaintPixel(int x, int y, Rgb rgb);
   void MarkDirty(int left, int top, int right, int bottom);

@@ -15,8 +15,10 @@ std::string DecadeLabel(int n) {
 
 }  // namespace
 
+// std::rint rounds in the default mode, halves to even, like nearbyint, and
+// compiles to one instruction instead of a library call.
 int ChartRow(double value) {
-  long double scaled = std::nearbyint(10.0L * static_cast<long double>(value));
+  long double scaled = std::rint(10.0L * static_cast<long double>(value));
   if (!(scaled <= kRowLimit)) scaled = kRowLimit;  // also NaN
   if (scaled < -kRowLimit) scaled = -kRowLimit;
   return kChartZeroRow - static_cast<int>(scaled);
@@ -36,7 +38,7 @@ void DrawChartOn(TCanvas& canvas, const Curve& curve, TColor curveColor) {
 
   const long double ln10 = std::log(10.0L);
   for (int n = -3; n <= 12; ++n) {
-    const int y = kChartZeroRow - static_cast<int>(std::nearbyint(10.0L * n * ln10));
+    const int y = kChartZeroRow - static_cast<int>(std::rint(10.0L * n * ln10));
     canvas.MoveTo(kChartLeft, y);
     canvas.LineTo(kChartRight, y);
     canvas.TextOut(380, y - 5, DecadeLabel(n));

@@ -3,6 +3,9 @@
 // preview. Each has a form that works on the canvas and data it is given and
 // a thin entry point that works on the main window and the shared model.
 
+#include <cstdint>
+#include <string>
+
 #include "model/LightModel.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
@@ -34,14 +37,38 @@ void DrawChartOn(TCanvas& canvas, const Curve& curve, TColor curveColor);
 void DrawChart(TColor curveColor);
 
 // --- Parameter slider panel -------------------------------------------------
-// Paints the three sliders of `params` with knobs in `knobColor`; text cells
-// are filled with `background`.
+// Slider i (0..2) lies 30 i pixels below the first: its text line at
+// (10, 400 + 30 i); its track from column 150 to 249 on row 405 + 30 i with
+// ticks at columns 150, 200 and 250; its knob a 9 x 9 outline centred on
+// (200 + P, 405 + 30 i) for the value P (-50..50).
+
+// The value text of a parameter P (-50..50): exp(P/20) in extended
+// precision, two decimals (a half going away from zero), right-aligned in
+// five characters, always with "." as the decimal point: " 0.08" for -50,
+// " 1.00" for 0, "12.18" for 50. P outside -50..50 is taken as the nearer
+// bound.
+std::string ParamValueText(std::int32_t p);
+
+// The slider whose zone holds the pointer (x, y): 146 < x < 255 and
+// 391 + 30 i < y < 420 + 30 i; -1 when there is none.
+int SliderAt(int x, int y);
+
+// Paints the three sliders of `params` with knobs in `knobColor`: for each,
+// its caption, " : ", the value text and twelve spaces, on a cell filled
+// with `background`; then track and ticks in black and the knob. Afterwards
+// the brush is clear and the pen has the knob colour.
 void DrawParamPanelOn(TCanvas& canvas, const ViewParamArray& params, TColor knobColor,
                       TColor background);
 // DrawParamPanelOn on the main window with ViewParams.
 void DrawParamPanel(TColor knobColor);
-// One timer tick's slider step: while the left button is held in a slider's
-// zone, that slider follows the pointer's column.
+
+// One slider step of the pointer at (x, y): when it lies in a slider's zone,
+// erases the knobs (the panel in `background`), puts that slider's knob
+// centre on column x within -50..50 and paints the panel with black knobs.
+// Elsewhere it does nothing and draws nothing.
+void DragSlidersOn(TCanvas& canvas, TColor background, ViewParamArray& params, int x, int y);
+// Timer step on the shared model: while DragActive, DragSlidersOn on the
+// main window with ViewParams, PointerX and PointerY.
 void DragSliders();
 
 // --- Wall preview -----------------------------------------------------------

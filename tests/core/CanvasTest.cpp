@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -51,6 +52,13 @@ TEST(Canvas, PrimitivesPaintExactlyTheirPixels) {
       {"far diagonal keeps its pixels",
        [](TCanvas& c) { c.MoveTo(-2000000000, -2000000000); c.LineTo(2000000000, 2000000000); },
        "#.......\n.#......\n..#.....\n...#....\n....#...\n"},
+      {"column from far above to far below is clipped",
+       [](TCanvas& c) { c.MoveTo(3, -2000000000); c.LineTo(3, 2000000000); },
+       "...#....\n...#....\n...#....\n...#....\n...#....\n"},
+      {"column upwards from the bottom edge", [](TCanvas& c) { c.MoveTo(6, 4); c.LineTo(6, -1000); },
+       "......#.\n......#.\n......#.\n......#.\n......#.\n"},
+      {"row leftwards from the largest column", [](TCanvas& c) { c.MoveTo(2147483647, 3); c.LineTo(4, 3); },
+       "........\n........\n........\n.....###\n........\n"},
       {"line wholly outside paints nothing", [](TCanvas& c) { c.MoveTo(-5, -1); c.LineTo(20, -1); },
        "........\n........\n........\n........\n........\n"},
       {"rectangle outlines X1..X2-1 and Y1..Y2-1", [](TCanvas& c) { c.Rectangle(1, 1, 6, 4); },
@@ -93,6 +101,46 @@ TEST(Canvas, ClippedLinesMatchUnclippedOnes) {
     small.Canvas().LineTo(x1, y1);
     ASSERT_EQ(small.Art(0, 0, 40, 30, kBackground), big.Art(60, 60, 100, 90, kBackground))
         << "line (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+  }
+}
+
+// The dirty rectangle is the bounding box of the pixels a primitive painted.
+TEST(Canvas, DirtyRectangleBoundsWhatWasPainted) {
+  std::mt19937 random(777);
+  std::uniform_int_distribution<int> coordinate(-20, 60);
+  std::uniform_int_distribution<int> kind(0, 3);
+  for (int round = 0; round < 1000; ++round) {
+    TestSurface surface(40, 30, kBackground);
+    TCanvas& canvas = surface.Canvas();
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Style = bsClear;
+    const int x0 = coordinate(random), y0 = coordinate(random);
+    int x1 = coordinate(random), y1 = coordinate(random);
+    const int shape = kind(random);
+    if (shape == 0) x1 = x0;  // a column
+    if (shape == 1) y1 = y0;  // a row
+    if (shape == 3) {
+      canvas.TextOut(x0, y0, "Wg1E+0");
+    } else if (round % 2 == 0) {
+      canvas.MoveTo(x0, y0);
+      canvas.LineTo(x1, y1);
+    } else {
+      canvas.Rectangle(x0, y0, x1, y1);
+    }
+    TRect painted{40, 30, 0, 0};
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (surface.At(x, y) != kBackground) {
+          painted = {std::min(painted.left, x), std::min(painted.top, y), std::max(painted.right, x + 1),
+                     std::max(painted.bottom, y + 1)};
+        }
+    const TRect dirty = canvas.TakeDirtyRect();
+    if (painted.Empty()) {
+      ASSERT_TRUE(dirty.Empty()) << round;
+    } else {
+      ASSERT_EQ(dirty, painted) << "shape " << shape << " (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
+                                << ")";
+    }
   }
 }
 

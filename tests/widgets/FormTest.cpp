@@ -11,33 +11,13 @@
 #include "platform/InOutError.h"
 #include "shell/Application.h"
 #include "shell/Unit1.h"
+#include "support/FormFixture.h"
 
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000u;
 
-class FormTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ViewParams = {0, 0, 0};
-    DragActive = false;
-    PointerX = PointerY = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void TearDown() override { form.reset(); }
-
-  QRgb Pixel(int x, int y) const { return form->Framebuffer().pixel(x, y); }
-
-  void SendMouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), form->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &event);
-  }
-
-  std::unique_ptr<TForm1> form;
-};
+using FormTest = MainWindowTest;
 
 TEST_F(FormTest, WindowHasItsFixedLayout) {
   EXPECT_EQ(form->windowTitle().toStdString(), "Wexlow IES ______Quorrim_______");
