@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 std::string InOutErrorMessage(int errorCode) {
@@ -28,7 +29,10 @@ std::string ErrorBoxText(const std::string& message) {
   return message;
 }
 
-int ErrorCodeFromErrno(int systemError, const std::string& path) {
+namespace {
+
+// The table number a system error stands for, or nothing when it has none.
+std::optional<int> TableNumberForErrno(int systemError, const std::string& path) {
   switch (systemError) {
     case ENOENT: {
       // A name in a folder that exists is a missing file; otherwise some
@@ -46,12 +50,17 @@ int ErrorCodeFromErrno(int systemError, const std::string& path) {
     case EROFS: return kErrorAccessDenied;
     case ENOSPC:
     case EDQUOT: return kErrorDiskFull;
-    default: return systemError;
+    default: return std::nullopt;
   }
 }
 
+}  // namespace
+
+int ErrorCodeFromErrno(int systemError, const std::string& path) {
+  return TableNumberForErrno(systemError, path).value_or(systemError);
+}
+
 EInOutError InOutErrorFromErrno(int systemError, const std::string& path) {
-  const int code = ErrorCodeFromErrno(systemError, path);
-  if (code == systemError) return EInOutError(code, "I/O error " + std::to_string(code));
-  return EInOutError(code);
+  if (const std::optional<int> number = TableNumberForErrno(systemError, path)) return EInOutError(*number);
+  return EInOutError(systemError, "I/O error " + std::to_string(systemError));
 }

@@ -197,6 +197,7 @@ TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
   EXPECT_EQ(InOutErrorFromErrno(EIO, folder / "x.ies").ErrorCode, EIO);
   EXPECT_STREQ(InOutErrorFromErrno(EFBIG, folder / "x.ies").what(), ("I/O error " + std::to_string(EFBIG)).c_str());
   EXPECT_STREQ(InOutErrorFromErrno(EACCES, folder / "x.ies").what(), "File access denied");
+  EXPECT_STREQ(InOutErrorFromErrno(ENOENT, folder / "x.ies").what(), "File not found");
 }
 
 TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
