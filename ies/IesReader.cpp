@@ -233,20 +233,32 @@ void SkipTiltData(NumberReader& in) {
 // Each plane stands for half the distance to its neighbours on either side
 // (the first and the last have one neighbour); when the angles are not
 // increasing, every plane weighs the same.
-std::vector<long double> PlaneWeights(const std::vector<double>& angles) {
-  const std::size_t n = angles.size();
-  std::vector<long double> weights(n, 1.0L);
-  if (n < 2) return weights;
-  for (std::size_t h = 1; h < n; ++h) {
-    if (!(angles[h - 1] < angles[h])) return weights;
+class PlaneWeights {
+ public:
+  explicit PlaneWeights(const std::vector<double>& angles) : angles_(angles) {
+    increasing_ = angles.size() >= 2;
+    for (std::size_t h = 1; h < angles.size() && increasing_; ++h) increasing_ = angles[h - 1] < angles[h];
   }
-  for (std::size_t h = 0; h < n; ++h) {
-    const long double below = angles[h == 0 ? 0 : h - 1];
-    const long double above = angles[h + 1 == n ? h : h + 1];
-    weights[h] = (above - below) / 2;
+
+  long double operator()(std::size_t h) const {
+    if (!increasing_) return 1.0L;
+    const std::size_t n = angles_.size();
+    const long double below = angles_[h == 0 ? 0 : h - 1];
+    const long double above = angles_[h + 1 == n ? h : h + 1];
+    return (above - below) / 2;
   }
-  return weights;
-}
+
+  long double Total() const {
+    if (!increasing_) return static_cast<long double>(angles_.size());
+    long double total = 0;
+    for (std::size_t h = 0; h < angles_.size(); ++h) total += (*this)(h);
+    return total;
+  }
+
+ private:
+  const std::vector<double>& angles_;
+  bool increasing_;
+};
 
 // The declared numbers of angles, the vertical and the horizontal angles,
 // and one plane of candela values per horizontal angle, each value times
@@ -264,14 +276,13 @@ Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
   std::vector<double> horizontal(horizontalCount, 0.0);
   for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) horizontal[h] = in.Next();
 
-  const std::vector<long double> weights = PlaneWeights(horizontal);
-  long double totalWeight = 0;
-  for (const long double weight : weights) totalWeight += weight;
-
+  const PlaneWeights weight(horizontal);
   std::vector<long double> sums(verticalCount, 0.0L);
   for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) {
-    for (long double& sum : sums) sum += weights[h] * (multiplier * in.Next());
+    const long double planeWeight = weight(h);
+    for (long double& sum : sums) sum += planeWeight * (multiplier * in.Next());
   }
+  const long double totalWeight = weight.Total();
 
   std::vector<double> values(verticalCount);
   for (std::size_t v = 0; v < verticalCount; ++v) values[v] = LogCandela(sums[v] / totalWeight);
