@@ -4,8 +4,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "ies/IesReader.h"
 #include "platform/InOutError.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -136,15 +136,23 @@ TEST(IesNumber, AnyOtherTextIsInvalidNumericInput) {
   }
 }
 
+// Files whose bytes after a "TILT=NONE" line give a flat curve.
+struct FlatCase {
+  std::string name, afterTilt;
+  double candela;
+};
+
+void ExpectFlat(std::initializer_list<FlatCase> cases) {
+  for (const FlatCase& c : cases) {
+    ExpectCurve(ParseIesCurve("TILT=NONE\r\n" + c.afterTilt), Flat(c.candela), c.name);
+  }
+}
+
 // Numbers are taken out of the bytes after the tilt line: blanks and
 // control bytes skipped across lines, runs of at most 64 bytes, the end of
 // the data or a byte 26 reading as 0.
 TEST(IesNumbers, AreScannedAcrossAnyBlanksAndLines) {
-  struct Case {
-    std::string name, afterTilt;
-    double candela;
-  };
-  const Case cases[] = {
+  ExpectFlat({
       {"one a line", "1\n1000\n1\n1\n1\n1\n2\n0\n0\n0\n1\n1\n1\n0\n0\n250\n", 250},
       {"control bytes and empty lines",
        "\x01\t1 1000\x1f" "1\v1\f1\r1 2\0 0 0 0\n\n\n\r\n1 1 1\x7 \r\r\r\n\n0 0 250"s, 250},
@@ -158,10 +166,7 @@ TEST(IesNumbers, AreScannedAcrossAnyBlanksAndLines) {
       {"byte 26 ends the data", kHeader + "0 0 \x1a 250", 0.001},
       {"nothing after byte 26 is read", kHeader + "0 0 250\x1a" + "1,5 junk", 250},
       {"negative zero ends the angles", kHeader + "0 -0 250", 250},
-  };
-  for (const Case& c : cases) {
-    ExpectCurve(ParseIesCurve("TILT=NONE\r\n" + c.afterTilt), Flat(c.candela), c.name);
-  }
+  });
 }
 
 TEST(IesNumbers, AMalformedNumberAnywhereStopsTheLoad) {
@@ -388,21 +393,14 @@ TEST(IesHeader, TiltDataAreSkipped) {
 // multiplier that is not positive is not applied, a count of horizontal
 // angles that is not a whole number of 2 or more plays no part.
 TEST(IesHeader, OtherFilesAreReadByPosition) {
-  struct Case {
-    std::string name, afterTilt;
-    double candela;
-  };
-  const Case cases[] = {
+  ExpectFlat({
       {"multiplier 1, one plane", "1 1000 1 1 1 1 2 0 0 0 1 1 1 0 0 250", 250},
       {"multiplier 0", "1 1000 0 1 1 1 2 0 0 0 1 1 1 0 0 250", 250},
       {"multiplier -2", "1 1000 -2 1 1 1 2 0 0 0 1 1 1 0 0 250", 250},
       {"2.5 horizontal angles", "1 1000 1 1 2.5 1 2 0 0 0 1 1 1 0 0 250", 250},
       // Declared counts play no part: the angles end at the first 0.
       {"declared counts ignored", "1 1000 1 91 1 1 2 0 0 0 1 1 1 0 0 250", 250},
-  };
-  for (const Case& c : cases) {
-    ExpectCurve(ParseIesCurve("TILT=NONE\r\n" + c.afterTilt), Flat(c.candela), c.name);
-  }
+  });
 }
 
 TEST(IesHeader, NumbersMissingAtTheEndReadAsZero) {
@@ -446,23 +444,6 @@ std::string DataFile(const std::string& name) { return std::string(PROJECT1_TEST
 
 class IesFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("project1-reader-" + std::to_string(::getpid()) + "-" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(dir, ignored);
-  }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
   static EInOutError LoadError(const std::string& path) {
     try {
       LoadIesFile(path);
@@ -472,7 +453,7 @@ class IesFile : public testing::Test {
     ADD_FAILURE() << path << " was loaded";
     return EInOutError(0);
   }
-  std::filesystem::path dir;
+  TempDir dir;
 };
 
 TEST_F(IesFile, TheToolsLayoutGivesBackTheLogarithmsOfItsIntensities) {
@@ -494,28 +475,28 @@ TEST_F(IesFile, StandardFilesFromOtherToolsReadRight) {
 
 TEST_F(IesFile, LongFilesAreReadWhole) {
   const std::string comment = "[COMMENT] " + std::string(300000, 'x') + "\r\n";
-  ExpectCurve(LoadIesFile(Write("long.ies", comment + "TILT=NONE\r\n" + kBody)), Flat(250), "long line");
-  ExpectCurve(LoadIesFile(Write("nul.ies", "IESNA:\0\r\nTILT=NONE\0\r\n"s + kBody)), Flat(250), "NUL bytes");
+  ExpectCurve(LoadIesFile(dir.Write("long.ies", comment + "TILT=NONE\r\n" + kBody)), Flat(250), "long line");
+  ExpectCurve(LoadIesFile(dir.Write("nul.ies", "IESNA:\0\r\nTILT=NONE\0\r\n"s + kBody)), Flat(250), "NUL bytes");
 }
 
 TEST_F(IesFile, FailuresToOpenCarryTheirMessages) {
-  const EInOutError missing = LoadError((dir / "missing.ies").string());
+  const EInOutError missing = LoadError(dir / "missing.ies");
   EXPECT_EQ(missing.ErrorCode, kErrorFileNotFound);
   EXPECT_STREQ(missing.what(), "File not found");
-  const EInOutError noFolder = LoadError((dir / "no-such-folder" / "a.ies").string());
+  const EInOutError noFolder = LoadError(dir / "no-such-folder/a.ies");
   EXPECT_EQ(noFolder.ErrorCode, kErrorInvalidFilename);
   EXPECT_STREQ(noFolder.what(), "Invalid filename");
-  const EInOutError folder = LoadError(dir.string());
+  const EInOutError folder = LoadError(dir.Path().string());
   EXPECT_EQ(folder.ErrorCode, kErrorAccessDenied);
   EXPECT_STREQ(folder.what(), "File access denied");
   // Nothing is added to the name.
-  Write("plain.ies", "TILT=NONE\r\n" + kBody);
-  EXPECT_EQ(LoadError((dir / "plain").string()).ErrorCode, kErrorFileNotFound);
+  dir.Write("plain.ies", "TILT=NONE\r\n" + kBody);
+  EXPECT_EQ(LoadError(dir / "plain").ErrorCode, kErrorFileNotFound);
 }
 
 TEST_F(IesFile, AFileWithoutReadRightsIsAccessDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const std::string path = Write("locked.ies", "TILT=NONE\r\n" + kBody);
+  const std::string path = dir.Write("locked.ies", "TILT=NONE\r\n" + kBody);
   ::chmod(path.c_str(), 0);
   const EInOutError error = LoadError(path);
   EXPECT_EQ(error.ErrorCode, kErrorAccessDenied);

@@ -2,7 +2,6 @@
 // refusals that leave the curve and the window as they were.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,14 +9,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ies/IesReader.h"
 #include "model/LightModel.h"
 #include "shell/Unit1.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -61,10 +60,6 @@ class ModalAnswers {
 class LoadTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("project1-load-" + std::to_string(::getpid()) + "-" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -73,16 +68,7 @@ class LoadTest : public testing::Test {
     for (int i = 0; i < kCurveSamples; ++i) IntensityCurve[i] = 1.0 + i / 30.0;
     form->Repaint();
   }
-  void TearDown() override {
-    form.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  void TearDown() override { form.reset(); }
 
   // Clicks "Load" and answers the dialog with `fileName`.
   std::unique_ptr<ModalAnswers> ClickLoad(const std::string& fileName) {
@@ -101,7 +87,7 @@ class LoadTest : public testing::Test {
   }
   bool Marked() const { return form->Framebuffer().pixel(205, 103) == kGreen; }
 
-  std::filesystem::path dir;
+  TempDir dir;
   std::unique_ptr<TForm1> form;
 };
 
@@ -110,7 +96,7 @@ TEST_F(LoadTest, ALoadedCurveReplacesTheOldOneAndIsRepaintedAtOnce) {
       "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 45 90\r\n0\r\n5000 300 2\r\n";
   const Curve expected = ParseIesCurve(bytes);
   Mark();
-  const auto answers = ClickLoad(Write("shape.ies", bytes));
+  const auto answers = ClickLoad(dir.Write("shape.ies", bytes));
   EXPECT_EQ(answers->dialogs, 1);
   EXPECT_TRUE(answers->boxTexts.isEmpty()) << answers->boxTexts.join("; ").toStdString();
   EXPECT_EQ(IntensityCurve, expected);
@@ -126,10 +112,10 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
   std::string manyAngles = header;
   for (int k = 1; k <= 1000; ++k) manyAngles += std::to_string(k) + " ";
   const std::pair<std::string, std::string> cases[] = {
-      {Write("comma.ies", header + "0 0 250,5\r\n"), "Invalid numeric input."},
-      {Write("notilt.ies", "IESNA:\r\n1 2 3\r\n"), "Not an IES file: no TILT= line."},
-      {Write("many.ies", manyAngles), "More than 999 vertical angles."},
-      {(dir / "missing.ies").string(), "File not found."},
+      {dir.Write("comma.ies", header + "0 0 250,5\r\n"), "Invalid numeric input."},
+      {dir.Write("notilt.ies", "IESNA:\r\n1 2 3\r\n"), "Not an IES file: no TILT= line."},
+      {dir.Write("many.ies", manyAngles), "More than 999 vertical angles."},
+      {dir / "missing.ies", "File not found."},
   };
   const Curve before = IntensityCurve;
   for (const auto& [path, message] : cases) {
