@@ -25,3 +25,13 @@ void TApplication::ShowException(const std::exception& error) {
                   activeWindow());
   box.exec();
 }
+
+void ShowErrorsOf(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+    if (application == nullptr) throw;
+    application->ShowException(error);
+  }
+}

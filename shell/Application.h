@@ -20,3 +20,9 @@ class TApplication : public QApplication {
   // The title of message boxes.
   std::string Title = "Project1";
 };
+
+// Runs an event handler and shows an error that leaves it in the message
+// box, as for any error that reaches the event loop, before it can unwind
+// through Qt's own frames (Qt does not allow an exception to leave a slot;
+// one that does leaks or worse). Without a TApplication the error goes on.
+void ShowErrorsOf(const std::function<void()>& handler);

@@ -14,6 +14,7 @@
 #include "model/LightModel.h"
 #include "platform/MainWindow.h"
 #include "render/Drawing.h"
+#include "shell/Application.h"
 #include "shell/FileDialogs.h"
 
 TForm1* Form1 = nullptr;
@@ -86,8 +87,8 @@ TForm1::TForm1()
   Button3 = MakeButton(this, "Reset", 168);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { ShowErrorsOf([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { ShowErrorsOf([this] { Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
   SaveDialog1 = new TSaveDialog(this);
