@@ -1,6 +1,410 @@
 #include "ies/IesReader.h"
 
-#include "platform/InOutError.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// Loading is built in its own step.
-Curve LoadIesFile(const std::string&) { throw EInOutError(1, "Loading is not available yet"); }
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr unsigned char kEndOfFileByte = 26;  // Ctrl-Z
+constexpr std::size_t kMaxNumberLength = 64;
+// Ten numbers on the first header line, three on the second.
+constexpr std::size_t kHeaderNumbers = 13;
+constexpr std::size_t kMultiplierField = 2;
+constexpr std::size_t kVerticalCountField = 3;
+constexpr std::size_t kHorizontalCountField = 4;
+constexpr double kMinCandela = 0.001;
+
+constexpr const char* kNoTiltLineMessage = "Not an IES file: no TILT= line";
+constexpr const char* kTooManyAnglesMessage = "More than 999 vertical angles";
+constexpr const char* kVerticalCountMessage =
+    "Invalid number of vertical angles: a whole number from 1 to 999 is needed";
+constexpr const char* kHorizontalCountMessage =
+    "Invalid number of horizontal angles: a whole number from 1 to 100000 is needed";
+constexpr const char* kTiltCountMessage =
+    "Invalid number of tilt angles: a whole number of 0 or more is needed";
+
+using HeaderNumbers = std::array<double, kHeaderNumbers>;
+
+[[noreturn]] void ThrowMalformed() { throw EInOutError(kErrorInvalidNumericInput); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsWhole(double value) { return std::isfinite(value) && value == std::floor(value); }
+
+// Rounds to the nearest double, going to infinity where IEEE rounding does,
+// so that no conversion depends on the implementation.
+double RoundToDouble(long double value) {
+  // DBL_MAX plus half a unit in its last place: from here on a value rounds
+  // to infinity.
+  constexpr long double kOverflow =
+      static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
+  if (value >= kOverflow) return std::numeric_limits<double>::infinity();
+  if (value <= -kOverflow) return -std::numeric_limits<double>::infinity();
+  return static_cast<double>(value);
+}
+
+// --- The tilt line -----------------------------------------------------------
+
+enum class LineKind { Other, Tilt, TiltInclude };
+
+// Classifies one line, given without its line feed. Its text is its bytes up
+// to the first byte 26, carriage returns left out; the tilt line's text
+// begins with "TILT=".
+LineKind ClassifyLine(std::string_view line) {
+  static constexpr std::string_view kIncludeLine = "TILT=INCLUDE";
+  constexpr std::size_t kTiltLength = 5;  // "TILT="
+  std::size_t matched = 0;
+  bool blanksOnlyAfter = true;
+  for (const char c : line) {
+    if (c == '\r') continue;
+    if (static_cast<unsigned char>(c) == kEndOfFileByte) break;
+    if (matched < kIncludeLine.size()) {
+      if (c != kIncludeLine[matched]) {
+        if (matched < kTiltLength) return LineKind::Other;
+        blanksOnlyAfter = false;
+        break;
+      }
+      ++matched;
+    } else if (!IsBlank(c)) {
+      blanksOnlyAfter = false;
+      break;
+    }
+  }
+  if (matched < kTiltLength) return LineKind::Other;
+  return matched == kIncludeLine.size() && blanksOnlyAfter ? LineKind::TiltInclude : LineKind::Tilt;
+}
+
+struct TiltLine {
+  std::size_t next;  // offset of the byte after the line's end
+  bool include;
+};
+
+// Lines end at a line feed; the last one may end at the end of the data.
+std::optional<TiltLine> FindTiltLine(std::string_view bytes) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t feed = bytes.find('\n', start);
+    const std::size_t end = feed == std::string_view::npos ? bytes.size() : feed;
+    const std::size_t next = feed == std::string_view::npos ? bytes.size() : feed + 1;
+    const LineKind kind = ClassifyLine(bytes.substr(start, end - start));
+    if (kind != LineKind::Other) return TiltLine{next, kind == LineKind::TiltInclude};
+    start = next;
+  }
+  return std::nullopt;
+}
+
+// --- Numbers -------------------------------------------------------------------
+
+// The numbers after the tilt line. The data end at the first byte 26; every
+// number missing at the end reads as 0.
+class NumberReader {
+ public:
+  explicit NumberReader(std::string_view data)
+      : data_(data.substr(0, data.find(static_cast<char>(kEndOfFileByte)))) {}
+
+  // True when only bytes of 32 or less are left.
+  bool AtEnd() {
+    while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
+    return pos_ == data_.size();
+  }
+
+  // More than the numbers left can be: each takes at least one byte.
+  std::size_t BytesLeft() const { return data_.size() - pos_; }
+
+  double Next() {
+    if (AtEnd()) return 0.0;
+    const std::size_t start = pos_;
+    const std::size_t limit = std::min(data_.size(), start + kMaxNumberLength);
+    while (pos_ < limit && !IsBlank(data_[pos_])) ++pos_;
+    return IesNumberValue(data_.substr(start, pos_ - start));
+  }
+
+ private:
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+// The decimal exponent of the leading nonzero digit of a well-formed number
+// with at least one nonzero digit, the exponent part included (held within
+// a few million either way).
+long long LeadingDigitExponent(std::string_view integerDigits, std::string_view fractionDigits,
+                               std::string_view exponentText) {
+  long long exponent = 0;
+  std::size_t i = 0;
+  const bool negativeExponent = !exponentText.empty() && exponentText[0] == '-';
+  if (!exponentText.empty() && (exponentText[0] == '+' || exponentText[0] == '-')) ++i;
+  for (; i < exponentText.size(); ++i) exponent = std::min(exponent * 10 + (exponentText[i] - '0'), 1000000LL);
+  if (negativeExponent) exponent = -exponent;
+
+  const std::size_t firstInteger = integerDigits.find_first_not_of('0');
+  if (firstInteger != std::string_view::npos) {
+    return exponent + static_cast<long long>(integerDigits.size() - firstInteger) - 1;
+  }
+  const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
+  return exponent - static_cast<long long>(firstFraction) - 1;
+}
+
+// --- Resampling ----------------------------------------------------------------
+
+// Interpolates the logarithms linearly between the listed angles, holds the
+// first value at and below the first angle and continues the line through
+// the last two angles beyond the last one. The segment position moves only
+// forward, from one degree to the next.
+Curve Resample(std::span<const double> angles, std::span<const double> values) {
+  const std::size_t n = angles.size();
+  Curve curve{};
+  std::size_t j = 0;
+  for (int i = 0; i < kCurveSamples; ++i) {
+    while (i > angles[j] && j < n - 1) ++j;
+    const std::size_t k = j == 0 ? 0 : j - 1;
+    double width = RoundToDouble(static_cast<long double>(angles[j]) - angles[k]);
+    if (width == 0) width = 1;
+    const double fraction = RoundToDouble((static_cast<long double>(i) - angles[k]) / width);
+    curve[i] = RoundToDouble((static_cast<long double>(values[j]) - values[k]) * fraction + values[k]);
+  }
+  return curve;
+}
+
+double LogCandela(long double candela) {
+  if (!(candela >= kMinCandela)) candela = kMinCandela;
+  return RoundToDouble(std::log(candela));
+}
+
+// --- Reading by position -------------------------------------------------------
+
+// The vertical angles up to the first 0 (the first horizontal angle; the
+// first vertical angle may itself be 0), then one candela value for each.
+Curve ReadByPosition(NumberReader& in) {
+  std::array<double, kMaxVerticalAngles> angles{};
+  std::size_t n = 0;
+  angles[n++] = in.Next();
+  for (;;) {
+    const double angle = in.Next();
+    if (angle == 0) break;
+    if (n == angles.size()) throw EInOutError(kErrorAngleCount, kTooManyAnglesMessage);
+    angles[n++] = angle;
+  }
+  std::array<double, kMaxVerticalAngles> values{};
+  for (std::size_t k = 0; k < n; ++k) values[k] = LogCandela(in.Next());
+  return Resample({angles.data(), n}, {values.data(), n});
+}
+
+// --- Reading by the header -----------------------------------------------------
+
+// Files that the positional reading would misread: several horizontal
+// planes, or a candela multiplier that matters.
+bool DeclaresPlanesOrMultiplier(const HeaderNumbers& header) {
+  const double horizontal = header[kHorizontalCountField];
+  const double multiplier = header[kMultiplierField];
+  return (IsWhole(horizontal) && horizontal >= 2) || (multiplier > 0 && multiplier != 1);
+}
+
+std::size_t DeclaredCount(double value, int most, const char* message) {
+  if (!(IsWhole(value) && value >= 1 && value <= most)) throw EInOutError(kErrorAngleCount, message);
+  return static_cast<std::size_t>(value);
+}
+
+// The lamp-to-luminaire geometry, the number of pairs, their angles and
+// their factors.
+void SkipTiltData(NumberReader& in) {
+  in.Next();
+  const double pairs = in.Next();
+  if (!(IsWhole(pairs) && pairs >= 0)) throw EInOutError(kErrorAngleCount, kTiltCountMessage);
+  const double numbers = 2 * pairs;
+  std::size_t left = numbers < static_cast<double>(in.BytesLeft()) ? static_cast<std::size_t>(numbers)
+                                                                    : in.BytesLeft();
+  for (; left > 0 && !in.AtEnd(); --left) in.Next();
+}
+
+// Each plane stands for half the distance to its neighbours on either side
+// (the first and the last have one neighbour); when the angles are not
+// increasing, every plane weighs the same.
+class PlaneWeights {
+ public:
+  explicit PlaneWeights(const std::vector<double>& angles) : angles_(angles) {
+    increasing_ = angles.size() >= 2;
+    for (std::size_t h = 1; h < angles.size() && increasing_; ++h) increasing_ = angles[h - 1] < angles[h];
+  }
+
+  long double operator()(std::size_t h) const {
+    if (!increasing_) return 1.0L;
+    const std::size_t n = angles_.size();
+    const long double below = angles_[h == 0 ? 0 : h - 1];
+    const long double above = angles_[h + 1 == n ? h : h + 1];
+    return (above - below) / 2;
+  }
+
+  long double Total() const {
+    if (!increasing_) return static_cast<long double>(angles_.size());
+    long double total = 0;
+    for (std::size_t h = 0; h < angles_.size(); ++h) total += (*this)(h);
+    return total;
+  }
+
+ private:
+  const std::vector<double>& angles_;
+  bool increasing_;
+};
+
+// The declared numbers of angles, the vertical and the horizontal angles,
+// and one plane of candela values per horizontal angle, each value times
+// the multiplier; the curve is the weighted mean of the planes. Numbers
+// missing at the end read as 0 without being read one by one.
+Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
+  const std::size_t verticalCount =
+      DeclaredCount(header[kVerticalCountField], kMaxVerticalAngles, kVerticalCountMessage);
+  const std::size_t horizontalCount =
+      DeclaredCount(header[kHorizontalCountField], kMaxHorizontalAngles, kHorizontalCountMessage);
+  const long double multiplier = header[kMultiplierField];
+
+  std::vector<double> vertical(verticalCount);
+  for (double& angle : vertical) angle = in.Next();
+  std::vector<double> horizontal(horizontalCount, 0.0);
+  for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) horizontal[h] = in.Next();
+
+  const PlaneWeights weight(horizontal);
+  std::vector<long double> sums(verticalCount, 0.0L);
+  for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) {
+    const long double planeWeight = weight(h);
+    for (long double& sum : sums) sum += planeWeight * (multiplier * in.Next());
+  }
+  const long double totalWeight = weight.Total();
+
+  std::vector<double> values(verticalCount);
+  for (std::size_t v = 0; v < verticalCount; ++v) values[v] = LogCandela(sums[v] / totalWeight);
+  return Resample(vertical, values);
+}
+
+// --- The file ------------------------------------------------------------------
+
+// A file open for reading, closed when it goes out of scope unless Close
+// has closed it before.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path) : path_(path) {
+    do {
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) Fail(errno);
+  }
+  ~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  std::string ReadAll() {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) Fail(errno);
+    // A folder cannot be read as a file.
+    if (S_ISDIR(status.st_mode)) throw EInOutError(kErrorAccessDenied);
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string bytes;
+    if (S_ISREG(status.st_mode) && status.st_size > 0) bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t size = 0;
+    for (;;) {
+      if (bytes.size() - size < kChunk / 4) bytes.resize(std::max(2 * bytes.size(), size + kChunk));
+      const ssize_t got = ::read(fd_, bytes.data() + size, bytes.size() - size);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        Fail(errno);
+      }
+      if (got == 0) break;
+      size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return bytes;
+  }
+
+  void Close() {
+    const int fd = std::exchange(fd_, -1);
+    // After an interrupted close the descriptor is released all the same.
+    if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+  }
+
+ private:
+  [[noreturn]] void Fail(int systemError) const { throw InOutErrorFromErrno(systemError, path_); }
+
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+double IesNumberValue(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  const auto digitRun = [&] {
+    const std::size_t start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    return text.substr(start, i - start);
+  };
+
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::string_view integerDigits = digitRun();
+  bool point = false;
+  std::string_view fractionDigits;
+  if (i < n && text[i] == '.') {
+    point = true;
+    ++i;
+    fractionDigits = digitRun();
+  }
+  bool exponent = false;
+  std::string_view exponentText;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    exponent = true;
+    const std::size_t start = ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digitRun().empty()) ThrowMalformed();
+    exponentText = text.substr(start, i - start);
+  }
+  if (i != n) ThrowMalformed();
+  // Nothing but a sign.
+  if (integerDigits.empty() && !point && !exponent) ThrowMalformed();
+  // "." and a text that begins with its exponent letter.
+  if (integerDigits.empty() && fractionDigits.empty()) return 0.0;
+
+  // from_chars is locale-free and rounds to nearest; it takes no "+".
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  const char* last = text.data() + n;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc() && end == last) return value;
+  if (error != std::errc::result_out_of_range) ThrowMalformed();
+  // Out of range: too small for a double reads as 0, too large is malformed.
+  if (LeadingDigitExponent(integerDigits, fractionDigits, exponentText) < 0) return negative ? -0.0 : 0.0;
+  ThrowMalformed();
+}
+
+Curve ParseIesCurve(std::string_view bytes) {
+  const std::optional<TiltLine> tilt = FindTiltLine(bytes);
+  if (!tilt) throw EInOutError(kErrorNoTiltLine, kNoTiltLineMessage);
+  NumberReader in(bytes.substr(tilt->next));
+  if (tilt->include) SkipTiltData(in);
+  HeaderNumbers header{};
+  for (double& number : header) number = in.Next();
+  if (tilt->include || DeclaresPlanesOrMultiplier(header)) return ReadByHeader(in, header);
+  return ReadByPosition(in);
+}
+
+Curve LoadIesFile(const std::string& fileName) {
+  InputFile file(fileName);
+  const std::string bytes = file.ReadAll();
+  file.Close();
+  return ParseIesCurve(bytes);
+}

@@ -1,0 +1,21 @@
+# Builds the reader's fuzzer as a project of its own with clang, and runs
+# it for a short, bounded time as a test, seeded with the tests' fixtures.
+include(ExternalProject)
+set(PROJECT1_FUZZ_BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz)
+ExternalProject_Add(Project1Fuzz
+  SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz
+  BINARY_DIR ${PROJECT1_FUZZ_BINARY_DIR}
+  CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND "")
+
+set(PROJECT1_FUZZ_SECONDS 45 CACHE STRING "How long the fuzz test runs")
+set(PROJECT1_FUZZ_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus)
+file(MAKE_DIRECTORY ${PROJECT1_FUZZ_CORPUS})
+add_test(NAME fuzz_reader
+  COMMAND ${PROJECT1_FUZZ_BINARY_DIR}/IesReaderFuzz -max_total_time=${PROJECT1_FUZZ_SECONDS}
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/ies.dict
+    -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-finding-
+    ${PROJECT1_FUZZ_CORPUS} ${CMAKE_CURRENT_SOURCE_DIR}/data)
+set_tests_properties(fuzz_reader PROPERTIES TIMEOUT 300)
