@@ -13,7 +13,7 @@
 
 #include "ies/IesReader.h"
 #include "platform/InOutError.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -453,11 +453,11 @@ class IesFile : public testing::Test {
     ADD_FAILURE() << path << " was loaded";
     return EInOutError(0);
   }
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(IesFile, TheToolsLayoutGivesBackTheLogarithmsOfItsIntensities) {
-  ExpectCurve(LoadIesFile(DataFile("writer-flat.ies")), Curve{}, "flat");
+  ExpectCurve(LoadIesFile(DataFile("flat-curve.ies")), Curve{}, "flat");
   const Curve shaped = LoadIesFile(DataFile("writer-shaped.ies"));
   for (int i = 0; i <= 90; ++i) EXPECT_DOUBLE_EQ(shaped[i], std::log(10.0 * (i + 1))) << i;
 }
@@ -486,7 +486,7 @@ TEST_F(IesFile, FailuresToOpenCarryTheirMessages) {
   const EInOutError noFolder = LoadError(dir / "no-such-folder/a.ies");
   EXPECT_EQ(noFolder.ErrorCode, kErrorInvalidFilename);
   EXPECT_STREQ(noFolder.what(), "Invalid filename");
-  const EInOutError folder = LoadError(dir.Path().string());
+  const EInOutError folder = LoadError(dir.Path());
   EXPECT_EQ(folder.ErrorCode, kErrorAccessDenied);
   EXPECT_STREQ(folder.what(), "File access denied");
   // Nothing is added to the name.

@@ -35,6 +35,8 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Writes `bytes` as they are to `name` in the folder; its path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
 
   // The names in the folder, sorted.
   std::vector<std::string> Names() const {
@@ -56,6 +58,12 @@ inline std::string ReadWholeFile(const std::string& path) {
 inline void WriteTestFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+inline std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::string path = *this / name;
+  WriteTestFile(path, bytes);
+  return path;
 }
 
 inline mode_t ModeOf(const std::string& path) {

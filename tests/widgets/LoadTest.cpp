@@ -16,7 +16,7 @@
 #include "ies/IesReader.h"
 #include "model/LightModel.h"
 #include "shell/Unit1.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ class LoadTest : public testing::Test {
   }
   bool Marked() const { return form->Framebuffer().pixel(205, 103) == kGreen; }
 
-  TempDir dir;
+  TempFolder dir;
   std::unique_ptr<TForm1> form;
 };
 
