@@ -219,18 +219,26 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   PenPos = {static_cast<int>(std::min<i64>(penX, INT32_MAX)), y};
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-  const int top = std::max(y, 0);
-  const int bottom = static_cast<int>(std::min<i64>(static_cast<i64>(y) + bitmap.Height(), surface_.height));
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) { DrawRows(x, y, bitmap, 0, bitmap.Height()); }
+
+void TCanvas::DrawRows(int x, int y, const TBitmap& bitmap, int firstRow, int endRow) {
+  firstRow = std::max(firstRow, 0);
+  endRow = std::min(endRow, bitmap.Height());
+  const int top = static_cast<int>(std::max<i64>(static_cast<i64>(y) + firstRow, 0));
+  const int bottom = static_cast<int>(std::min<i64>(static_cast<i64>(y) + endRow, surface_.height));
   const int left = std::max(x, 0);
   const int right = static_cast<int>(std::min<i64>(static_cast<i64>(x) + bitmap.Width(), surface_.width));
   if (top < bottom && left < right) {
     for (int row = top; row < bottom; ++row) {
-      const std::uint8_t* source = bitmap.ScanLine(row - y);
-      for (int column = left; column < right; ++column) {
-        const std::uint8_t* p = source + 3 * static_cast<std::ptrdiff_t>(column - x);
-        PaintPixel(column, row,
-                   static_cast<Rgb>(p[0]) | (static_cast<Rgb>(p[1]) << 8) | (static_cast<Rgb>(p[2]) << 16));
+      const std::uint8_t* p = bitmap.ScanLine(row - y) + 3 * static_cast<std::ptrdiff_t>(left - x);
+      std::uint8_t* out = surface_.data + row * surface_.stride;
+      if (surface_.layout == PixelLayout::Xrgb32) {
+        auto* words = reinterpret_cast<std::uint32_t*>(out) + left;
+        for (int k = 0; k < right - left; ++k, p += 3)
+          words[k] = 0xFF000000u | p[0] | (static_cast<std::uint32_t>(p[1]) << 8) |
+                     (static_cast<std::uint32_t>(p[2]) << 16);
+      } else {
+        std::memcpy(out + 3 * static_cast<std::ptrdiff_t>(left), p, 3 * static_cast<std::size_t>(right - left));
       }
     }
     MarkDirty(left, top, right, bottom);
