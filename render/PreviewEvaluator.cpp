@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -32,17 +34,21 @@ constexpr PreviewKernel kKernels[] = {
 
 // The smallest squared distance D over the sub-positions of the pixel at
 // offsets (i, j): each lies less than half a pixel from the centre.
-long double NearestDistance2(int i, int j, double d) {
-  const long double dy = std::max(std::abs(i) - 0.5L, 0.0L) / 10;
-  const long double dx = std::max(std::abs(j) - 0.5L, 0.0L) / 10;
+double NearestDistance2(int i, int j, double d) {
+  const double dy = std::max(std::abs(i) - 0.5, 0.0) / 10;
+  const double dx = std::max(std::abs(j) - 0.5, 0.0) / 10;
   return dy * dy + dx * dx + d;
 }
 
 // The largest squared distance D over the sub-positions of that pixel.
-long double FarthestDistance2(int i, int j, double d) {
-  const long double dy = (std::abs(i) + 0.5L) / 10;
-  const long double dx = (std::abs(j) + 0.5L) / 10;
+double FarthestDistance2(int i, int j, double d) {
+  const double dy = (std::abs(i) + 0.5) / 10;
+  const double dx = (std::abs(j) + 0.5) / 10;
   return dy * dy + dx * dx + d;
+}
+
+double HeldToDouble(long double value) {
+  return value > DBL_MAX ? std::numeric_limits<double>::infinity() : static_cast<double>(value);
 }
 
 // The D of a sub-position with E = e^logIntensity / D^1.5 = eBound.
@@ -52,16 +58,16 @@ long double DistanceForIlluminance(long double logIntensity, long double eBound)
 
 // D beyond which a sub-position with log-intensity at most `maxLog` has
 // 255 (1 - e^(-E/50)) below 1/2 - kDarkMargin: infinite where no D is.
-long double DarkDistance2(long double maxLog) {
+double DarkDistance2(long double maxLog) {
   const long double eCut = -50 * std::log1p(-(0.5L - kDarkMargin) / 255);
-  return DistanceForIlluminance(maxLog, eCut) * (1 + kDarkMargin);
+  return HeldToDouble(DistanceForIlluminance(maxLog, eCut) * (1 + kDarkMargin));
 }
 
 // D up to which a sub-position with log-intensity at least `minLog` has
 // 255 (1 - e^(-E/50)) above 254.5 + kDarkMargin: 0 where no D is.
-long double LitDistance2(long double minLog) {
+double LitDistance2(long double minLog) {
   const long double eCut = 50 * std::log(255 / (0.5L - kDarkMargin));
-  return DistanceForIlluminance(minLog, eCut) * (1 - kDarkMargin);
+  return HeldToDouble(DistanceForIlluminance(minLog, eCut) * (1 - kDarkMargin));
 }
 
 // The first of 0..last whose `test` holds, or last + 1: `test` must hold
@@ -173,7 +179,7 @@ PreviewEvaluator::RowBounds PreviewEvaluator::BoundsOf(int i) const {
   RowBounds bounds;
   // Below the source every sub-position reads the curve; the bounds on D
   // grow with |j|.
-  const long double darkCut = i < 0 ? darkDistance2Above_ : darkDistance2Below_;
+  const double darkCut = i < 0 ? darkDistance2Above_ : darkDistance2Below_;
   bounds.darkFrom = FirstWhere(kHalfWidth - 1, [&](int a) { return NearestDistance2(i, a, d_) >= darkCut; });
   bounds.litTo = i < 1 ? 0 : FirstWhere(kHalfWidth - 1, [&](int a) {
     return !(FarthestDistance2(i, a, d_) <= litDistance2_);
@@ -199,13 +205,21 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
 
   // Pixels with several: all their sub-positions in one batch.
   if (bounds.litTo == bounds.singleFrom) return;
-  subY_.clear();
-  subH_.clear();
-  subR_.clear();
+  std::size_t total = 0;
   for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
-    const int c = PreviewSubSampleReach(i, a);
+    const int n = 2 * (reach_[a] = PreviewSubSampleReach(i, a)) + 1;
+    total += static_cast<std::size_t>(n * n);
+  }
+  if (subY_.size() < total) {
+    subY_.resize(total);
+    subH_.resize(total);
+    subR_.resize(total);
+    subOut_.resize(total);
+  }
+  std::size_t k = 0;
+  for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
+    const int c = reach_[a];
     const int n = 2 * c + 1;
-    reach_[a] = c;
     const double cells = 10.0 * n;
     double h[17], r[17];
     for (int f = -c; f <= c; ++f) {
@@ -213,21 +227,20 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
       h[f + c] = x * x + d_;
       r[f + c] = 1.0 / std::sqrt(h[f + c]);
     }
-    for (int e = -c; e <= c; ++e) {
-      subY_.insert(subY_.end(), n, (e + i * n) / cells);
-      subH_.insert(subH_.end(), h, h + n);
-      subR_.insert(subR_.end(), r, r + n);
+    for (int e = -c; e <= c; ++e, k += static_cast<std::size_t>(n)) {
+      std::fill_n(subY_.begin() + static_cast<std::ptrdiff_t>(k), n, (e + i * n) / cells);
+      std::copy_n(h, n, subH_.begin() + static_cast<std::ptrdiff_t>(k));
+      std::copy_n(r, n, subR_.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
-  subOut_.resize(subY_.size());
-  kernel_(table_, {subY_.data(), subH_.data(), subR_.data(), static_cast<int>(subY_.size())}, subOut_.data());
+  kernel_(table_, {subY_.data(), subH_.data(), subR_.data(), static_cast<int>(total)}, subOut_.data());
   const double* out = subOut_.data();
   for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
     const int n = 2 * reach_[a] + 1;
-    double total = 0.0;
-    for (int k = 0; k < n * n; ++k) total += out[k];
+    double sum = 0.0;
+    for (int m = 0; m < n * n; ++m) sum += out[m];
     out += n * n;
-    half_[a] = total * (255.0 / (n * n));
+    half_[a] = sum * (255.0 / (n * n));
   }
 }
 
@@ -264,8 +277,6 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   // halfGrey_[|j|], or kPrecise where each of the columns 200 -+ j takes the
   // precise evaluation of its own.
   constexpr int kPrecise = -1;
-  std::fill(halfGrey_.begin(), halfGrey_.begin() + bounds.litTo, 255);
-  std::fill(halfGrey_.begin() + bounds.darkFrom, halfGrey_.end(), 0);
   if (usesKernel_) {
     KernelHalfRow(i, bounds);
     for (int a = bounds.litTo; a < bounds.darkFrom; ++a)
@@ -276,10 +287,24 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
     std::fill(halfGrey_.begin() + bounds.litTo, halfGrey_.begin() + bounds.singleFrom, kPrecise);
     for (int a = bounds.singleFrom; a < bounds.darkFrom; ++a) halfGrey_[a] = GreyOf(PreciseSumAt(i, a));
   }
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    const int j = x - kPreviewSourceColumn;
-    const int half = halfGrey_[std::abs(j)];
+  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of 255 and
+  // of 0 at once, the others pixel by pixel.
+  const auto fill = [bgr](int from, int to, int grey) {
+    const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
+    if (from < right)
+      std::memset(bgr + 3 * (kPreviewSourceColumn + from), grey, 3 * static_cast<std::size_t>(right - from));
+    const int left = std::max(from, 1);
+    if (left < to) std::memset(bgr + 3 * (kPreviewSourceColumn - to + 1), grey, 3 * static_cast<std::size_t>(to - left));
+  };
+  fill(0, bounds.litTo, 255);
+  fill(bounds.darkFrom, kHalfWidth, 0);
+  const auto put = [&](int j, int half) {
     const std::uint8_t grey = half == kPrecise ? GreyOf(PreciseSumAt(i, j)) : static_cast<std::uint8_t>(half);
-    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = grey;
+    std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
+    p[0] = p[1] = p[2] = grey;
+  };
+  for (int a = bounds.litTo; a < bounds.darkFrom; ++a) {
+    if (a < kPreviewWidth - kPreviewSourceColumn) put(a, halfGrey_[a]);
+    if (a > 0) put(-a, halfGrey_[a]);
   }
 }

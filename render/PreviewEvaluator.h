@@ -98,9 +98,11 @@ class PreviewEvaluator {
   PreviewAngleTable table_;
   bool usesKernel_;
   double tolerance_;
-  long double darkDistance2Below_;             // rows at and below the source's height
-  long double darkDistance2Above_;             // rows above it
-  long double litDistance2_;                   // rows below the source's height
+  // Squared distances from which a pixel is proved 0 (rows at or below the
+  // source's height, rows above it) and up to which one below it is 255.
+  double darkDistance2Below_;
+  double darkDistance2Above_;
+  double litDistance2_;
   std::array<double, kHalfWidth> columnH_;     // X^2 + d at the centre of column |j|
   std::array<double, kHalfWidth> columnR_;     // 1 / sqrt of it
   std::array<double, kHalfWidth> rowY_;
