@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
@@ -14,8 +15,9 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr int kSingleSampleFrom = 2491;
 // Curves with larger magnitudes or steps take the precise evaluation.
 constexpr double kKernelLimit = 1e6;
-// A pixel proved to stay this far below half a grey step is 0.
-constexpr long double kDarkMargin = 1e-6L;
+// A pixel proved to stay this far below 1/2 is 0, one proved to stay this
+// far above 254.5 is 255.
+constexpr long double kSettleMargin = 1e-6L;
 
 long double ReadableEntry(double value) {
   if (std::isnan(value)) return DBL_MAX;
@@ -57,17 +59,17 @@ long double DistanceForIlluminance(long double logIntensity, long double eBound)
 }
 
 // D beyond which a sub-position with log-intensity at most `maxLog` has
-// 255 (1 - e^(-E/50)) below 1/2 - kDarkMargin: infinite where no D is.
+// 255 (1 - e^(-E/50)) below 1/2 - kSettleMargin: infinite where no D is.
 double DarkDistance2(long double maxLog) {
-  const long double eCut = -50 * std::log1p(-(0.5L - kDarkMargin) / 255);
-  return HeldToDouble(DistanceForIlluminance(maxLog, eCut) * (1 + kDarkMargin));
+  const long double eCut = -50 * std::log1p(-(0.5L - kSettleMargin) / 255);
+  return HeldToDouble(DistanceForIlluminance(maxLog, eCut) * (1 + kSettleMargin));
 }
 
 // D up to which a sub-position with log-intensity at least `minLog` has
-// 255 (1 - e^(-E/50)) above 254.5 + kDarkMargin: 0 where no D is.
+// 255 (1 - e^(-E/50)) above 254.5 + kSettleMargin: 0 where no D is.
 double LitDistance2(long double minLog) {
-  const long double eCut = 50 * std::log(255 / (0.5L - kDarkMargin));
-  return HeldToDouble(DistanceForIlluminance(minLog, eCut) * (1 - kDarkMargin));
+  const long double eCut = 50 * std::log(255 / (0.5L - kSettleMargin));
+  return HeldToDouble(DistanceForIlluminance(minLog, eCut) * (1 - kSettleMargin));
 }
 
 // The first of 0..last whose `test` holds, or last + 1: `test` must hold
@@ -262,6 +264,7 @@ std::uint8_t GreyOf(double sum) {
 }  // namespace
 
 void PreviewEvaluator::FastSums(int y, double* sums) {
+  if (!usesKernel_) throw std::logic_error("this curve takes the precise evaluation only");
   const int i = y - kPreviewSourceRow;
   const RowBounds bounds = BoundsOf(i);
   KernelHalfRow(i, bounds);
@@ -286,6 +289,7 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
     // computation; with several each is summed in its own order.
     std::fill(halfGrey_.begin() + bounds.litTo, halfGrey_.begin() + bounds.singleFrom, kPrecise);
     for (int a = bounds.singleFrom; a < bounds.darkFrom; ++a) halfGrey_[a] = GreyOf(PreciseSumAt(i, a));
+    preciseEvaluations_ += bounds.darkFrom - bounds.singleFrom;
   }
   // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of 255 and
   // of 0 at once, the others pixel by pixel.
@@ -299,7 +303,11 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   fill(0, bounds.litTo, 255);
   fill(bounds.darkFrom, kHalfWidth, 0);
   const auto put = [&](int j, int half) {
-    const std::uint8_t grey = half == kPrecise ? GreyOf(PreciseSumAt(i, j)) : static_cast<std::uint8_t>(half);
+    std::uint8_t grey = static_cast<std::uint8_t>(half);
+    if (half == kPrecise) {
+      grey = GreyOf(PreciseSumAt(i, j));
+      ++preciseEvaluations_;
+    }
     std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
     p[0] = p[1] = p[2] = grey;
   };

@@ -73,6 +73,8 @@ class PreviewEvaluator {
   double Tolerance() const { return tolerance_; }
   // False when every pixel takes the precise evaluation.
   bool UsesKernel() const { return usesKernel_; }
+  // How many pixels RenderRow has evaluated precisely so far.
+  int PreciseEvaluations() const { return preciseEvaluations_; }
 
  private:
   static constexpr int kHalfWidth = 201;  // |j| = 0..200
@@ -97,6 +99,7 @@ class PreviewEvaluator {
   std::array<double, kCurveSamples> values_;   // curve entry + B/2, as read
   PreviewAngleTable table_;
   bool usesKernel_;
+  int preciseEvaluations_ = 0;
   double tolerance_;
   // Squared distances from which a pixel is proved 0 (rows at or below the
   // source's height, rows above it) and up to which one below it is 255.

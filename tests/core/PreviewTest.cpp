@@ -56,7 +56,7 @@ Curve Step() {
 }
 
 Greys FastImage(const Curve& curve, int brightness, int awayFromWall,
-                const PreviewKernel& kernel = BestPreviewKernel()) {
+                const PreviewKernel& kernel = BestPreviewKernel(), int* preciseEvaluations = nullptr) {
   PreviewEvaluator evaluator(curve, brightness, awayFromWall, kernel);
   Greys image;
   image.reserve(kW * kH);
@@ -65,6 +65,7 @@ Greys FastImage(const Curve& curve, int brightness, int awayFromWall,
     evaluator.RenderRow(y, row);
     for (int x = 0; x < kW; ++x) image.push_back(row[3 * x]);
   }
+  if (preciseEvaluations != nullptr) *preciseEvaluations = evaluator.PreciseEvaluations();
   return image;
 }
 
@@ -232,13 +233,18 @@ TEST(PreviewGuards, OverflowingStepsBetweenEntriesGiveTheReferenceImage) {
   for (int k = 0; k < kCurveSamples; ++k) alternating[k] = k % 2 == 0 ? DBL_MAX : -kInf;
   Curve steep = Flat(0.0);
   for (int k = 0; k < kCurveSamples; ++k) steep[k] = k % 2 == 0 ? 40.0 : -40.0 + 1e5 * (k % 3 == 0);
+  // The first takes the precise evaluation everywhere; with the second the
+  // kernel's tolerance is coarse enough that some pixels near a rounding
+  // boundary take it.
   const Setting settings[] = {
       {"+-largest double", alternating, 0, 0},
       {"steps of 1e5", steep, -50, -50},
   };
   for (const Setting& s : settings) {
     SCOPED_TRACE(s.name);
-    const Greys image = FastImage(s.curve, s.brightness, s.awayFromWall);
+    int precise = 0;
+    const Greys image = FastImage(s.curve, s.brightness, s.awayFromWall, BestPreviewKernel(), &precise);
+    EXPECT_GT(precise, 0);
     const ReferencePreview reference(s.curve, s.brightness, s.awayFromWall);
     Greys expected(kW * kH);
     for (int y = 0; y < kH; ++y)
