@@ -61,31 +61,21 @@ void BM_RenderPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The plain pass: every pixel and sub-position in turn, extended precision.
-void BM_RenderPreviewReference(benchmark::State& state) {
+// The plain pass, every pixel and sub-position in turn, in extended
+// precision (the reference image) or in double precision throughout.
+template <class Real>
+void BM_PlainPass(benchmark::State& state) {
   const BenchSetting s = Setting(state.range(0));
   OffscreenWindow window;
   PrepareBitmap();
   for (auto _ : state) {
-    ReferencePreview(s.curve, s.brightness, s.awayFromWall).Pass(PreviewBitmap, window.Canvas());
+    BasicReferencePreview<Real>(s.curve, s.brightness, s.awayFromWall).Pass(PreviewBitmap, window.Canvas());
     benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
   }
   state.SetLabel(s.label);
 }
-BENCHMARK(BM_RenderPreviewReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The same plain pass in double precision throughout.
-void BM_RenderPreviewPlainDouble(benchmark::State& state) {
-  const BenchSetting s = Setting(state.range(0));
-  OffscreenWindow window;
-  PrepareBitmap();
-  for (auto _ : state) {
-    BasicReferencePreview<double>(s.curve, s.brightness, s.awayFromWall).Pass(PreviewBitmap, window.Canvas());
-    benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
-  }
-  state.SetLabel(s.label);
-}
-BENCHMARK(BM_RenderPreviewPlainDouble)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass<long double>)->Name("BM_RenderPreviewReference")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass<double>)->Name("BM_RenderPreviewPlainDouble")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The pixels alone, without the progress display and copies, by kernel.
 void BM_PreviewRows(benchmark::State& state) {
