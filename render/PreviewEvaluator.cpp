@@ -246,9 +246,13 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
   }
 }
 
-bool PreviewEvaluator::NearRoundingBoundary(double sum) const {
-  const double held = std::min(sum, 255.0);
-  return std::abs(held - std::floor(held) - 0.5) <= tolerance_;
+int PreviewEvaluator::GreyOfFastSum(double sum) const {
+  double held = sum <= 255.0 ? sum : 255.0;
+  if (!(held >= 0.0)) held = 0.0;
+  const int whole = static_cast<int>(held);
+  const double fraction = held - whole;
+  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
+  return whole + (fraction > 0.5);
 }
 
 namespace {
@@ -279,11 +283,10 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const RowBounds bounds = BoundsOf(i);
   // halfGrey_[|j|], or kPrecise where each of the columns 200 -+ j takes the
   // precise evaluation of its own.
-  constexpr int kPrecise = -1;
   if (usesKernel_) {
     KernelHalfRow(i, bounds);
     for (int a = bounds.litTo; a < bounds.darkFrom; ++a)
-      halfGrey_[a] = NearRoundingBoundary(half_[a]) ? kPrecise : GreyOf(half_[a]);
+      halfGrey_[a] = GreyOfFastSum(half_[a]);
   } else {
     // With one sub-position columns 200 - j and 200 + j are the same
     // computation; with several each is summed in its own order.

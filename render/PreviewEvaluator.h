@@ -92,7 +92,10 @@ class PreviewEvaluator {
   RowBounds BoundsOf(int i) const;
   // The kernel's sums of row i for |j| in [litTo, darkFrom), into half_.
   void KernelHalfRow(int i, const RowBounds& bounds);
-  bool NearRoundingBoundary(double sum) const;
+  // The grey value of a fast sum, or kPrecise where the sum lies within the
+  // tolerance of a rounding boundary k + 1/2.
+  static constexpr int kPrecise = -1;
+  int GreyOfFastSum(double sum) const;
 
   PreviewKernelFunction kernel_;
   double d_;                                   // squared distance of the source from the wall
