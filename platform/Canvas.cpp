@@ -19,6 +19,23 @@ i64 MinorOffset(i64 t, i64 d, i64 m) {
   return static_cast<i64>((static_cast<i128>(2) * t * d + m) / (static_cast<i128>(2) * m));
 }
 
+// `count` pixels of three bytes (blue, green, red) to words 0xFFRRGGBB,
+// four at a time from three little-endian words.
+void CopyBgrToXrgb(const std::uint8_t* from, std::uint32_t* to, int count) {
+  int k = 0;
+  for (; k + 4 <= count; k += 4, from += 12) {
+    std::uint32_t w[3];
+    std::memcpy(w, from, 12);
+    to[k] = 0xFF000000u | (w[0] & 0xFFFFFFu);
+    to[k + 1] = 0xFF000000u | (w[0] >> 24) | ((w[1] & 0xFFFFu) << 8);
+    to[k + 2] = 0xFF000000u | (w[1] >> 16) | ((w[2] & 0xFFu) << 16);
+    to[k + 3] = 0xFF000000u | (w[2] >> 8);
+  }
+  for (; k < count; ++k, from += 3)
+    to[k] = 0xFF000000u | from[0] | (static_cast<std::uint32_t>(from[1]) << 8) |
+            (static_cast<std::uint32_t>(from[2]) << 16);
+}
+
 }  // namespace
 
 inline void TCanvas::PaintPixel(int x, int y, Rgb rgb) {
@@ -251,18 +268,23 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   PenPos = {static_cast<int>(std::min<i64>(penX, INT32_MAX)), y};
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-  const int top = std::max(y, 0);
-  const int bottom = static_cast<int>(std::min<i64>(static_cast<i64>(y) + bitmap.Height(), surface_.height));
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) { DrawRows(x, y, bitmap, 0, bitmap.Height()); }
+
+void TCanvas::DrawRows(int x, int y, const TBitmap& bitmap, int firstRow, int endRow) {
+  firstRow = std::max(firstRow, 0);
+  endRow = std::min(endRow, bitmap.Height());
+  const int top = static_cast<int>(std::max<i64>(static_cast<i64>(y) + firstRow, 0));
+  const int bottom = static_cast<int>(std::min<i64>(static_cast<i64>(y) + endRow, surface_.height));
   const int left = std::max(x, 0);
   const int right = static_cast<int>(std::min<i64>(static_cast<i64>(x) + bitmap.Width(), surface_.width));
   if (top < bottom && left < right) {
     for (int row = top; row < bottom; ++row) {
-      const std::uint8_t* source = bitmap.ScanLine(row - y);
-      for (int column = left; column < right; ++column) {
-        const std::uint8_t* p = source + 3 * static_cast<std::ptrdiff_t>(column - x);
-        PaintPixel(column, row,
-                   static_cast<Rgb>(p[0]) | (static_cast<Rgb>(p[1]) << 8) | (static_cast<Rgb>(p[2]) << 16));
+      const std::uint8_t* p = bitmap.ScanLine(row - y) + 3 * static_cast<std::ptrdiff_t>(left - x);
+      std::uint8_t* out = surface_.data + row * surface_.stride;
+      if (surface_.layout == PixelLayout::Xrgb32) {
+        CopyBgrToXrgb(p, reinterpret_cast<std::uint32_t*>(out) + left, right - left);
+      } else {
+        std::memcpy(out + 3 * static_cast<std::ptrdiff_t>(left), p, 3 * static_cast<std::size_t>(right - left));
       }
     }
     MarkDirty(left, top, right, bottom);

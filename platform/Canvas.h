@@ -98,6 +98,9 @@ class TCanvas {
   // Copies the whole bitmap, opaque, with its top-left corner at (x, y), then
   // raises OnChange so that a window can show the copy at once.
   void Draw(int x, int y, const TBitmap& bitmap);
+  // Draw for the bitmap's rows [firstRow, endRow) alone, each at its place:
+  // the same picture as Draw where the other rows are already shown there.
+  void DrawRows(int x, int y, const TBitmap& bitmap, int firstRow, int endRow);
 
   // The RGB value of a pixel; 0 outside the surface.
   Rgb Pixel(int x, int y) const;

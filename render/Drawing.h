@@ -72,6 +72,22 @@ void DragSlidersOn(TCanvas& canvas, TColor background, ViewParamArray& params, i
 void DragSliders();
 
 // --- Wall preview -----------------------------------------------------------
-// Recomputes PreviewBitmap from IntensityCurve and ViewParams and shows it on
-// the main window at (420, 0).
+// The image's top-left corner on the window.
+inline constexpr int kPreviewLeft = 420;
+inline constexpr int kPreviewTop = 0;
+
+// One pass of the wall preview: computes every pixel of `image` (400 x 500,
+// 24 bits a pixel; std::invalid_argument otherwise) as the grey light of
+// `curve` on the wall, row by row from the top, with the brightness and the
+// distance from the wall given (-50..50 each; values outside are taken at
+// the nearer bound). After rows 69, 89, ..., 489 it draws a lime line across
+// the next row and "Created by Tellun" in white at (315, 456) on the image
+// and copies the image to `window` at (420, 0); at the end the text and the
+// copy once more. The image canvas keeps the lime pen, clear brush and
+// white font colour afterwards. See render/PreviewEvaluator.h for the
+// pixels.
+void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::int32_t brightness,
+                     std::int32_t awayFromWall);
+// RenderPreviewOn with PreviewBitmap, the main window, IntensityCurve and
+// ViewParams.
 void RenderPreview();

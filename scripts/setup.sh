@@ -5,7 +5,7 @@
 PROJECT1_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Building and running the tool.
-PROJECT1_RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation)
+PROJECT1_RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation libsleef-dev)
 # Testing it: unit and window tests, the end-to-end session in a real X
 # server, locales with a decimal comma, the benchmarks and the fuzzer.
 PROJECT1_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils

@@ -1,0 +1,107 @@
+// The wall preview: the tool's pass against the plain step-by-step pass of
+// the same formulas, side by side, each a whole pass into PreviewBitmap with
+// its 23 copies going to an off-screen window surface.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/LightModel.h"
+#include "render/Drawing.h"
+#include "render/PreviewEvaluator.h"
+#include "tests/support/PreviewReference.h"
+
+namespace {
+
+struct BenchSetting {
+  const char* label;
+  Curve curve;
+  int brightness;
+  int awayFromWall;
+};
+
+// 0: the state after start-up. 1: a lobe bright enough to light the whole
+// wall below the source in shades of grey, so that few pixels are settled
+// as black or white without evaluation.
+BenchSetting Setting(std::int64_t index) {
+  if (index == 0) return {"flat curve, all parameters 0", Curve{}, 0, 0};
+  Curve lobe;
+  for (int k = 0; k < kCurveSamples; ++k) lobe[k] = 6.0 * std::exp(-std::pow((k - 30) / 12.0, 2)) - 2.0;
+  return {"lobe, B 20, W 0", lobe, 20, 0};
+}
+
+class OffscreenWindow {
+ public:
+  OffscreenWindow()
+      : pixels_(821 * 521),
+        canvas_({reinterpret_cast<std::uint8_t*>(pixels_.data()), 821, 521, 821 * 4, PixelLayout::Xrgb32}) {}
+  TCanvas& Canvas() { return canvas_; }
+
+ private:
+  std::vector<std::uint32_t> pixels_;
+  TCanvas canvas_;
+};
+
+void PrepareBitmap() {
+  PreviewBitmap.SetWidth(kPreviewWidth);
+  PreviewBitmap.SetHeight(kPreviewHeight);
+  PreviewBitmap.SetPixelFormat(pf24bit);
+}
+
+void BM_RenderPreview(benchmark::State& state) {
+  const BenchSetting s = Setting(state.range(0));
+  OffscreenWindow window;
+  PrepareBitmap();
+  for (auto _ : state) {
+    RenderPreviewOn(PreviewBitmap, window.Canvas(), s.curve, s.brightness, s.awayFromWall);
+    benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
+  }
+  state.SetLabel(std::string(s.label) + ", " + BestPreviewKernel().name);
+}
+BENCHMARK(BM_RenderPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plain pass, every pixel and sub-position in turn, in extended
+// precision (the reference image) or in double precision throughout.
+template <class Real>
+void BM_PlainPass(benchmark::State& state) {
+  const BenchSetting s = Setting(state.range(0));
+  OffscreenWindow window;
+  PrepareBitmap();
+  for (auto _ : state) {
+    BasicReferencePreview<Real>(s.curve, s.brightness, s.awayFromWall).Pass(PreviewBitmap, window.Canvas());
+    benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
+  }
+  state.SetLabel(s.label);
+}
+BENCHMARK(BM_PlainPass<long double>)->Name("BM_RenderPreviewReference")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass<double>)->Name("BM_RenderPreviewPlainDouble")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The pixels alone, without the progress display and copies, by kernel.
+void BM_PreviewRows(benchmark::State& state) {
+  const BenchSetting s = Setting(state.range(0));
+  const PreviewKernel& kernel = PreviewKernels()[static_cast<std::size_t>(state.range(1))];
+  if (!kernel.supported()) {
+    state.SkipWithError("this processor lacks the instruction set");
+    return;
+  }
+  std::vector<std::uint8_t> row(3 * kPreviewWidth);
+  for (auto _ : state) {
+    PreviewEvaluator evaluator(s.curve, s.brightness, s.awayFromWall, kernel);
+    for (int y = 0; y < kPreviewHeight; ++y) evaluator.RenderRow(y, row.data());
+    benchmark::DoNotOptimize(row.data());
+  }
+  state.SetLabel(std::string(s.label) + ", " + kernel.name);
+}
+BENCHMARK(BM_PreviewRows)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+// The 23 copies of a pass alone.
+void BM_PreviewCopies(benchmark::State& state) {
+  OffscreenWindow window;
+  PrepareBitmap();
+  for (auto _ : state)
+    for (int k = 0; k < 23; ++k) window.Canvas().Draw(kPreviewLeft, kPreviewTop, PreviewBitmap);
+}
+BENCHMARK(BM_PreviewCopies)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include "render/PreviewEvaluator.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// i^2 + j^2 from which c is 0: 25 / sqrt(2500) = 1/2 goes to the even 0.
+constexpr int kSingleSampleFrom = 2491;
+// Curves with larger magnitudes or steps take the precise evaluation.
+constexpr double kKernelLimit = 1e6;
+// A pixel proved to stay this far below 1/2 is 0, one proved to stay this
+// far above 254.5 is 255.
+constexpr long double kSettleMargin = 1e-6L;
+
+long double ReadableEntry(double value) {
+  if (std::isnan(value)) return DBL_MAX;
+  return std::clamp(value, -DBL_MAX, DBL_MAX);
+}
+
+bool HasAvx512() { return __builtin_cpu_supports("avx512f"); }
+bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+bool HasSse2() { return true; }
+
+constexpr PreviewKernel kKernels[] = {
+    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512},
+    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2},
+    {"SSE2", HasSse2, EvaluatePreviewBatchSse2},
+};
+
+// The smallest squared distance D over the sub-positions of the pixel at
+// offsets (i, j): each lies less than half a pixel from the centre.
+double NearestDistance2(int i, int j, double d) {
+  const double dy = std::max(std::abs(i) - 0.5, 0.0) / 10;
+  const double dx = std::max(std::abs(j) - 0.5, 0.0) / 10;
+  return dy * dy + dx * dx + d;
+}
+
+// The largest squared distance D over the sub-positions of that pixel.
+double FarthestDistance2(int i, int j, double d) {
+  const double dy = (std::abs(i) + 0.5) / 10;
+  const double dx = (std::abs(j) + 0.5) / 10;
+  return dy * dy + dx * dx + d;
+}
+
+double HeldToDouble(long double value) {
+  return value > DBL_MAX ? std::numeric_limits<double>::infinity() : static_cast<double>(value);
+}
+
+// The D of a sub-position with E = e^logIntensity / D^1.5 = eBound.
+long double DistanceForIlluminance(long double logIntensity, long double eBound) {
+  return std::exp((logIntensity - std::log(eBound)) * 2 / 3);
+}
+
+// D beyond which a sub-position with log-intensity at most `maxLog` has
+// 255 (1 - e^(-E/50)) below 1/2 - kSettleMargin: infinite where no D is.
+double DarkDistance2(long double maxLog) {
+  const long double eCut = -50 * std::log1p(-(0.5L - kSettleMargin) / 255);
+  return HeldToDouble(DistanceForIlluminance(maxLog, eCut) * (1 + kSettleMargin));
+}
+
+// D up to which a sub-position with log-intensity at least `minLog` has
+// 255 (1 - e^(-E/50)) above 254.5 + kSettleMargin: 0 where no D is.
+double LitDistance2(long double minLog) {
+  const long double eCut = 50 * std::log(255 / (0.5L - kSettleMargin));
+  return HeldToDouble(DistanceForIlluminance(minLog, eCut) * (1 - kSettleMargin));
+}
+
+// The first of 0..last whose `test` holds, or last + 1: `test` must hold
+// from some point on.
+template <class Test>
+int FirstWhere(int last, Test test) {
+  int lo = 0, hi = last + 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (test(mid)) hi = mid; else lo = mid + 1;
+  }
+  return lo;
+}
+
+}  // namespace
+
+// In double precision: the only sums whose quotient lies near a half are
+// 100 and 2500, where it is exactly 2.5 and 0.5 in any precision.
+int PreviewSubSampleReach(int i, int j) {
+  const long long m = static_cast<long long>(i) * i + static_cast<long long>(j) * j + 9;
+  if (m >= kSingleSampleFrom + 9) return 0;
+  return static_cast<int>(std::nearbyint(25.0 / std::sqrt(static_cast<double>(m))));
+}
+
+std::span<const PreviewKernel> PreviewKernels() { return kKernels; }
+
+const PreviewKernel& BestPreviewKernel() {
+  for (const PreviewKernel& kernel : kKernels)
+    if (kernel.supported()) return kernel;
+  return kKernels[std::size(kKernels) - 1];
+}
+
+PreviewEvaluator::PreviewEvaluator(const Curve& curve, std::int32_t brightness, std::int32_t awayFromWall,
+                                   const PreviewKernel& kernel)
+    : kernel_(kernel.evaluate) {
+  const std::int32_t b = std::clamp(brightness, kViewParamMin, kViewParamMax);
+  const std::int32_t w = std::clamp(awayFromWall, kViewParamMin, kViewParamMax);
+  d_ = static_cast<double>(std::exp(static_cast<long double>(w) / 5) / 10);
+  for (int k = 0; k < kCurveSamples; ++k)
+    values_[k] = static_cast<double>(ReadableEntry(curve[k]) + static_cast<long double>(b) / 2);
+
+  // Reading the table at 90 degrees gives -10; padding repeats it.
+  std::fill(std::begin(table_.lead), std::end(table_.lead), -10.0);
+  std::fill(std::begin(table_.slope), std::end(table_.slope), 0.0);
+  double leadMax = 10.0, slopeMax = 0.0;
+  double maxLog = -10.0;
+  for (int k = 0; k < kCurveSamples; ++k) maxLog = std::max(maxLog, values_[k]);
+  const double minLog = *std::min_element(values_.begin(), values_.end());
+  for (int k = 0; k + 1 < kCurveSamples; ++k) {
+    table_.lead[k] = values_[k];
+    table_.slope[k] = values_[k + 1] - values_[k];
+    leadMax = std::max(leadMax, std::abs(table_.lead[k]));
+    slopeMax = std::max(slopeMax, std::abs(table_.slope[k]));
+  }
+  leadMax = std::max(leadMax, std::abs(values_[kCurveSamples - 1]));
+  usesKernel_ = std::isfinite(slopeMax) && leadMax <= kKernelLimit && slopeMax <= kKernelLimit;
+  // Error bound of a fast sum against the precise one, with a safety factor
+  // of about 100 over the worst case: the angle may differ by 1e-13 degrees
+  // (weighted by the steepest step), the log-intensity by a few units in the
+  // last place of its magnitude, the rest by some 20 units in the last
+  // place, and the running sum of up to 289 terms by one unit each.
+  tolerance_ = 2e-9 + 255 * (1e-11 * slopeMax + 5e-14 * (leadMax + slopeMax) + 2e-13);
+
+  darkDistance2Below_ = DarkDistance2(static_cast<long double>(maxLog) + 1e-9L * (1 + std::abs(maxLog)));
+  darkDistance2Above_ = DarkDistance2(-10.0L + 1e-9L);
+  litDistance2_ = LitDistance2(static_cast<long double>(minLog) - 1e-9L * (1 + std::abs(minLog)));
+
+  for (int a = 0; a < kHalfWidth; ++a) {
+    const double x = a / 10.0;
+    columnH_[a] = x * x + d_;
+    columnR_[a] = 1.0 / std::sqrt(columnH_[a]);
+  }
+}
+
+double PreviewEvaluator::PreciseSum(int x, int y) const {
+  return PreciseSumAt(y - kPreviewSourceRow, x - kPreviewSourceColumn);
+}
+
+// Step by step: each line's arithmetic in extended precision, its result
+// stored as a double.
+double PreviewEvaluator::PreciseSumAt(int i, int j) const {
+  const int c = PreviewSubSampleReach(i, j);
+  const int n = 2 * c + 1;
+  double sum = 0.0;
+  for (int e = -c; e <= c; ++e) {
+    for (int f = -c; f <= c; ++f) {
+      const double x = (static_cast<long double>(f) / n + j) / 10;
+      const double y = (static_cast<long double>(e) / n + i) / 10;
+      const double h = static_cast<long double>(x) * x + d_;
+      const double distance2 = static_cast<long double>(y) * y + h;
+      double gamma = 90 - std::atan(static_cast<long double>(y) / std::sqrt(static_cast<long double>(h))) / kPi * 180;
+      if (!(gamma >= 0)) gamma = 0;
+      if (gamma > 90) gamma = 90;
+      const int u = static_cast<int>(gamma);
+      const double a = u == 90 ? -10.0 : values_[u];
+      const double b = u + 1 > 90 ? -10.0 : values_[u + 1];
+      const double intensity = std::exp(static_cast<long double>(a) +
+                                        (static_cast<long double>(b) - a) * (static_cast<long double>(gamma) - u));
+      const double illuminance =
+          static_cast<long double>(intensity) / std::exp(1.5L * std::log(static_cast<long double>(distance2)));
+      sum = static_cast<long double>(sum) +
+            (1 - std::exp(-static_cast<long double>(illuminance) / 50)) / (n * n) * 255;
+    }
+  }
+  return sum;
+}
+
+PreviewEvaluator::RowBounds PreviewEvaluator::BoundsOf(int i) const {
+  RowBounds bounds;
+  // Below the source every sub-position reads the curve; the bounds on D
+  // grow with |j|.
+  const double darkCut = i < 0 ? darkDistance2Above_ : darkDistance2Below_;
+  bounds.darkFrom = FirstWhere(kHalfWidth - 1, [&](int a) { return NearestDistance2(i, a, d_) >= darkCut; });
+  bounds.litTo = i < 1 ? 0 : FirstWhere(kHalfWidth - 1, [&](int a) {
+    return !(FarthestDistance2(i, a, d_) <= litDistance2_);
+  });
+  bounds.litTo = std::min(bounds.litTo, bounds.darkFrom);
+  const int rest = kSingleSampleFrom - i * i;
+  bounds.singleFrom = rest <= 0 ? 0 : FirstWhere(kHalfWidth - 1, [&](int a) { return a * a >= rest; });
+  bounds.singleFrom = std::clamp(bounds.singleFrom, bounds.litTo, bounds.darkFrom);
+  return bounds;
+}
+
+void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
+  // Pixels with one sub-position, at the centre of the pixel.
+  if (bounds.singleFrom < bounds.darkFrom) {
+    const int from = bounds.singleFrom;
+    const double y = i / 10.0;
+    std::fill(rowY_.begin() + from, rowY_.begin() + bounds.darkFrom, y);
+    const PreviewBatch batch{rowY_.data() + from, columnH_.data() + from, columnR_.data() + from,
+                             bounds.darkFrom - from};
+    kernel_(table_, batch, half_.data() + from);
+    for (int a = from; a < bounds.darkFrom; ++a) half_[a] *= 255;
+  }
+
+  // Pixels with several: all their sub-positions in one batch.
+  if (bounds.litTo == bounds.singleFrom) return;
+  std::size_t total = 0;
+  for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
+    const int n = 2 * (reach_[a] = PreviewSubSampleReach(i, a)) + 1;
+    total += static_cast<std::size_t>(n * n);
+  }
+  if (subY_.size() < total) {
+    subY_.resize(total);
+    subH_.resize(total);
+    subR_.resize(total);
+    subOut_.resize(total);
+  }
+  std::size_t k = 0;
+  for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
+    const int c = reach_[a];
+    const int n = 2 * c + 1;
+    const double cells = 10.0 * n;
+    double h[17], r[17];
+    for (int f = -c; f <= c; ++f) {
+      const double x = (f + a * n) / cells;
+      h[f + c] = x * x + d_;
+      r[f + c] = 1.0 / std::sqrt(h[f + c]);
+    }
+    for (int e = -c; e <= c; ++e, k += static_cast<std::size_t>(n)) {
+      std::fill_n(subY_.begin() + static_cast<std::ptrdiff_t>(k), n, (e + i * n) / cells);
+      std::copy_n(h, n, subH_.begin() + static_cast<std::ptrdiff_t>(k));
+      std::copy_n(r, n, subR_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+  }
+  kernel_(table_, {subY_.data(), subH_.data(), subR_.data(), static_cast<int>(total)}, subOut_.data());
+  const double* out = subOut_.data();
+  for (int a = bounds.litTo; a < bounds.singleFrom; ++a) {
+    const int n = 2 * reach_[a] + 1;
+    double sum = 0.0;
+    for (int m = 0; m < n * n; ++m) sum += out[m];
+    out += n * n;
+    half_[a] = sum * (255.0 / (n * n));
+  }
+}
+
+int PreviewEvaluator::GreyOfFastSum(double sum) const {
+  double held = sum <= 255.0 ? sum : 255.0;
+  if (!(held >= 0.0)) held = 0.0;
+  const int whole = static_cast<int>(held);
+  const double fraction = held - whole;
+  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
+  return whole + (fraction > 0.5);
+}
+
+namespace {
+
+// The grey value of a sum: held at 255 (a NaN, which no finite input
+// produces, counts as full), then rounded, a half going to the even value.
+std::uint8_t GreyOf(double sum) {
+  if (!(sum <= 255.0)) sum = 255.0;
+  if (!(sum >= 0.0)) sum = 0.0;
+  return static_cast<std::uint8_t>(std::nearbyint(sum));
+}
+
+}  // namespace
+
+void PreviewEvaluator::FastSums(int y, double* sums) {
+  if (!usesKernel_) throw std::logic_error("this curve takes the precise evaluation only");
+  const int i = y - kPreviewSourceRow;
+  const RowBounds bounds = BoundsOf(i);
+  KernelHalfRow(i, bounds);
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    const int a = std::abs(x - kPreviewSourceColumn);
+    sums[x] = a >= bounds.litTo && a < bounds.darkFrom ? half_[a] : std::nan("");
+  }
+}
+
+void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
+  const int i = y - kPreviewSourceRow;
+  const RowBounds bounds = BoundsOf(i);
+  // halfGrey_[|j|], or kPrecise where each of the columns 200 -+ j takes the
+  // precise evaluation of its own.
+  if (usesKernel_) {
+    KernelHalfRow(i, bounds);
+    for (int a = bounds.litTo; a < bounds.darkFrom; ++a)
+      halfGrey_[a] = GreyOfFastSum(half_[a]);
+  } else {
+    // With one sub-position columns 200 - j and 200 + j are the same
+    // computation; with several each is summed in its own order.
+    std::fill(halfGrey_.begin() + bounds.litTo, halfGrey_.begin() + bounds.singleFrom, kPrecise);
+    for (int a = bounds.singleFrom; a < bounds.darkFrom; ++a) halfGrey_[a] = GreyOf(PreciseSumAt(i, a));
+    preciseEvaluations_ += bounds.darkFrom - bounds.singleFrom;
+  }
+  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of 255 and
+  // of 0 at once, the others pixel by pixel.
+  const auto fill = [bgr](int from, int to, int grey) {
+    const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
+    if (from < right)
+      std::memset(bgr + 3 * (kPreviewSourceColumn + from), grey, 3 * static_cast<std::size_t>(right - from));
+    const int left = std::max(from, 1);
+    if (left < to) std::memset(bgr + 3 * (kPreviewSourceColumn - to + 1), grey, 3 * static_cast<std::size_t>(to - left));
+  };
+  fill(0, bounds.litTo, 255);
+  fill(bounds.darkFrom, kHalfWidth, 0);
+  const auto put = [&](int j, int half) {
+    std::uint8_t grey = static_cast<std::uint8_t>(half);
+    if (half == kPrecise) {
+      grey = GreyOf(PreciseSumAt(i, j));
+      ++preciseEvaluations_;
+    }
+    std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
+    p[0] = p[1] = p[2] = grey;
+  };
+  for (int a = bounds.litTo; a < bounds.darkFrom; ++a) {
+    if (a < kPreviewWidth - kPreviewSourceColumn) put(a, halfGrey_[a]);
+    if (a > 0) put(-a, halfGrey_[a]);
+  }
+}

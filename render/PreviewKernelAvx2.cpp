@@ -1,0 +1,34 @@
+// The preview kernel for AVX2 with FMA: four lanes. Built with -mavx2 -mfma
+// (CMakeLists.txt); called only where the processor has both.
+
+#include <sleef.h>
+
+#include "render/PreviewKernelBody.h"
+
+namespace {
+
+struct Avx2 {
+  using V = __m256d;
+  using Index = __m128i;
+  static constexpr int kLanes = 4;
+  static V Splat(double v) { return _mm256_set1_pd(v); }
+  static V Load(const double* p) { return _mm256_loadu_pd(p); }
+  static void Store(double* p, V v) { _mm256_storeu_pd(p, v); }
+  static V Min(V a, V b) { return _mm256_min_pd(a, b); }
+  static V Max(V a, V b) { return _mm256_max_pd(a, b); }
+  static V Sqrt(V v) { return _mm256_sqrt_pd(v); }
+  static Index Truncate(V v) { return _mm256_cvttpd_epi32(v); }
+  static V ToDouble(Index whole) { return _mm256_cvtepi32_pd(whole); }
+  static V Gather(const double* table, Index whole) {
+    const V all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, whole, all, 8);
+  }
+  static V Atan(V v) { return Sleef_atand4_u10avx2(v); }
+  static V Exp(V v) { return Sleef_expd4_u10avx2(v); }
+};
+
+}  // namespace
+
+void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
+  preview_kernel::EvaluateBatch<Avx2>(table, batch, out);
+}

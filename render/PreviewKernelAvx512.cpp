@@ -1,0 +1,36 @@
+// The preview kernel for AVX-512F: eight lanes. Built with -mavx512f
+// (CMakeLists.txt); called only where the processor has it.
+
+#include <sleef.h>
+
+#include "render/PreviewKernelBody.h"
+
+namespace {
+
+// The masked forms (all lanes, zero as the source) stand for the plain ones,
+// whose GCC 12 header versions trip -Wmaybe-uninitialized.
+struct Avx512 {
+  using V = __m512d;
+  using Index = __m256i;
+  static constexpr int kLanes = 8;
+  static constexpr __mmask8 kAll = 0xFF;
+  static V Splat(double v) { return _mm512_set1_pd(v); }
+  static V Load(const double* p) { return _mm512_loadu_pd(p); }
+  static void Store(double* p, V v) { _mm512_storeu_pd(p, v); }
+  static V Min(V a, V b) { return _mm512_mask_min_pd(_mm512_setzero_pd(), kAll, a, b); }
+  static V Max(V a, V b) { return _mm512_mask_max_pd(_mm512_setzero_pd(), kAll, a, b); }
+  static V Sqrt(V v) { return _mm512_mask_sqrt_pd(_mm512_setzero_pd(), kAll, v); }
+  static Index Truncate(V v) { return _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), kAll, v); }
+  static V ToDouble(Index whole) { return _mm512_mask_cvtepi32_pd(_mm512_setzero_pd(), kAll, whole); }
+  static V Gather(const double* table, Index whole) {
+    return _mm512_mask_i32gather_pd(_mm512_setzero_pd(), kAll, whole, table, 8);
+  }
+  static V Atan(V v) { return Sleef_atand8_u10avx512f(v); }
+  static V Exp(V v) { return Sleef_expd8_u10avx512f(v); }
+};
+
+}  // namespace
+
+void EvaluatePreviewBatchAvx512(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
+  preview_kernel::EvaluateBatch<Avx512>(table, batch, out);
+}

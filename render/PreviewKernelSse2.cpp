@@ -1,0 +1,34 @@
+// The preview kernel for SSE2, which every x86-64 processor has: two lanes.
+
+#include <sleef.h>
+
+#include "render/PreviewKernelBody.h"
+
+namespace {
+
+struct Sse2 {
+  using V = __m128d;
+  using Index = __m128i;
+  static constexpr int kLanes = 2;
+  static V Splat(double v) { return _mm_set1_pd(v); }
+  static V Load(const double* p) { return _mm_loadu_pd(p); }
+  static void Store(double* p, V v) { _mm_storeu_pd(p, v); }
+  static V Min(V a, V b) { return _mm_min_pd(a, b); }
+  static V Max(V a, V b) { return _mm_max_pd(a, b); }
+  static V Sqrt(V v) { return _mm_sqrt_pd(v); }
+  static Index Truncate(V v) { return _mm_cvttpd_epi32(v); }
+  static V ToDouble(Index whole) { return _mm_cvtepi32_pd(whole); }
+  static V Gather(const double* table, Index whole) {
+    const int low = _mm_cvtsi128_si32(whole);
+    const int high = _mm_cvtsi128_si32(_mm_shuffle_epi32(whole, 1));
+    return _mm_set_pd(table[high], table[low]);
+  }
+  static V Atan(V v) { return Sleef_atand2_u10sse2(v); }
+  static V Exp(V v) { return Sleef_expd2_u10sse2(v); }
+};
+
+}  // namespace
+
+void EvaluatePreviewBatchSse2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
+  preview_kernel::EvaluateBatch<Sse2>(table, batch, out);
+}

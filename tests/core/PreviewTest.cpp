@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/LightModel.h"
+#include "platform/Bitmap.h"
+#include "platform/MainWindow.h"
+#include "render/Drawing.h"
+#include "render/PreviewEvaluator.h"
+#include "support/PreviewReference.h"
+#include "support/TestCanvas.h"
+
+namespace {
+
+constexpr int kW = kPreviewWidth;
+constexpr int kH = kPreviewHeight;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+using Greys = std::vector<std::uint8_t>;
+
+Curve Flat(double value) {
+  Curve curve;
+  curve.fill(value);
+  return curve;
+}
+
+// A lobe around 30 degrees, as of a wall washer.
+Curve Lobe() {
+  Curve curve;
+  for (int k = 0; k < kCurveSamples; ++k) curve[k] = 6.0 * std::exp(-std::pow((k - 30) / 12.0, 2)) - 2.0;
+  return curve;
+}
+
+// Values such as editing sets (-6.9..29.0 in steps of 0.1), jumping about.
+Curve Jagged() {
+  Curve curve;
+  unsigned state = 12345;
+  for (double& v : curve) {
+    state = state * 1103515245u + 12345u;
+    v = (static_cast<int>((state >> 8) % 360) - 69) / 10.0;
+  }
+  return curve;
+}
+
+// A cliff: 1 cd up to 39 degrees, e^20 cd from 40 on.
+Curve Step() {
+  Curve curve = Flat(0.0);
+  for (int k = 40; k < kCurveSamples; ++k) curve[k] = 20.0;
+  return curve;
+}
+
+Greys FastImage(const Curve& curve, int brightness, int awayFromWall,
+                const PreviewKernel& kernel = BestPreviewKernel(), int* preciseEvaluations = nullptr) {
+  PreviewEvaluator evaluator(curve, brightness, awayFromWall, kernel);
+  Greys image;
+  image.reserve(kW * kH);
+  std::uint8_t row[3 * kW];
+  for (int y = 0; y < kH; ++y) {
+    evaluator.RenderRow(y, row);
+    for (int x = 0; x < kW; ++x) image.push_back(row[3 * x]);
+  }
+  if (preciseEvaluations != nullptr) *preciseEvaluations = evaluator.PreciseEvaluations();
+  return image;
+}
+
+std::uint8_t GreyOfSum(double sum) { return static_cast<std::uint8_t>(std::nearbyint(std::min(sum, 255.0))); }
+
+std::string FirstDifference(const Greys& actual, const Greys& expected) {
+  int count = 0;
+  std::string first;
+  for (int k = 0; k < kW * kH; ++k) {
+    if (actual[k] == expected[k]) continue;
+    if (count++ == 0)
+      first = "column " + std::to_string(k % kW) + ", row " + std::to_string(k / kW) + ": " +
+              std::to_string(actual[k]) + " instead of " + std::to_string(expected[k]);
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels differ, first at " + first;
+}
+
+TEST(PreviewImage, StartUpImageIsASmallSpotBrightestBelowTheSource) {
+  const Greys image = FastImage(Flat(0.0), 0, 0);
+  EXPECT_EQ(std::count_if(image.begin(), image.end(), [](std::uint8_t g) { return g != 0; }), 734);
+  const auto brightest = std::max_element(image.begin(), image.end());
+  EXPECT_EQ(*brightest, 106);
+  EXPECT_EQ(brightest - image.begin(), 51 * kW + 200);
+  EXPECT_EQ(std::count(image.begin(), image.end(), 106), 1);
+}
+
+TEST(PreviewImage, GreyValuesAtChosenPixelsInThreeSettings) {
+  struct PixelCase {
+    int x, y, c, s1, s2, s3;
+  };
+  const PixelCase cases[] = {
+      {200, 50, 8, 55, 120, 25}, {200, 51, 8, 106, 255, 53}, {200, 49, 8, 0, 0, 0},
+      {205, 50, 4, 10, 113, 22}, {200, 55, 4, 24, 255, 50},  {200, 60, 2, 4, 235, 42},
+      {200, 40, 2, 0, 0, 0},     {220, 50, 1, 0, 26, 8},     {200, 70, 1, 1, 77, 25},
+      {200, 100, 0, 0, 6, 4},    {200, 150, 0, 0, 1, 1},     {300, 150, 0, 0, 0, 0},
+  };
+  const Greys s1 = FastImage(Flat(0.0), 0, 0);
+  const Greys s2 = FastImage(Flat(5.0), 0, 0);
+  const Greys s3 = FastImage(Flat(5.0), 0, 20);
+  for (const PixelCase& p : cases) {
+    const std::string at = "column " + std::to_string(p.x) + ", row " + std::to_string(p.y);
+    EXPECT_EQ(PreviewSubSampleReach(p.y - 50, p.x - 200), p.c) << at;
+    EXPECT_EQ(s1[p.y * kW + p.x], p.s1) << "S1 " << at;
+    EXPECT_EQ(s2[p.y * kW + p.x], p.s2) << "S2 " << at;
+    EXPECT_EQ(s3[p.y * kW + p.x], p.s3) << "S3 " << at;
+  }
+}
+
+TEST(PreviewImage, SubSampleReachFallsWithTheDistanceFromTheSource) {
+  // c by i^2 + j^2: 8 up to 2, then 7 from 3, 6 from 6, ... 0 from 2491.
+  const int from[] = {2491, 269, 91, 43, 22, 12, 6, 3, 0};  // c = 0, 1, ..., 8
+  for (int i = -50; i < 450; ++i) {
+    for (int j = -200; j < 200; ++j) {
+      const int m = i * i + j * j;
+      int c = 0;
+      while (m < from[c]) ++c;
+      ASSERT_EQ(PreviewSubSampleReach(i, j), c) << "i " << i << ", j " << j;
+    }
+  }
+}
+
+TEST(PreviewImage, BrightnessAddsHalfItsValueToEveryEntryRead) {
+  EXPECT_EQ(FirstDifference(FastImage(Flat(0.0), 10, 0), FastImage(Flat(5.0), 0, 0)), "");
+  Curve lobe = Lobe();
+  for (double& v : lobe) v -= 10.0;
+  EXPECT_EQ(FirstDifference(FastImage(Lobe(), -20, 30), FastImage(lobe, 0, 30)), "");
+}
+
+TEST(PreviewImage, ParametersOutsideTheirRangeAreHeldAtTheBounds) {
+  EXPECT_EQ(FirstDifference(FastImage(Lobe(), 1000, -1000), FastImage(Lobe(), 50, -50)), "");
+  EXPECT_EQ(FirstDifference(FastImage(Lobe(), INT32_MIN, INT32_MAX), FastImage(Lobe(), -50, 50)), "");
+}
+
+struct Setting {
+  const char* name;
+  Curve curve;
+  int brightness;
+  int awayFromWall;
+};
+
+// The fast pass, with every kernel this processor runs, gives the reference
+// image pixel for pixel; its sums stay well inside the tolerance that picks
+// the pixels for the precise evaluation, and that evaluation is the
+// reference's to the last bit.
+TEST(PreviewImage, FastPassGivesTheReferenceImagePixelForPixel) {
+  const Setting settings[] = {
+      {"flat 0", Flat(0.0), 0, 0},     {"flat 0", Flat(0.0), -50, -50}, {"flat 0", Flat(0.0), 50, 50},
+      {"flat 5", Flat(5.0), 0, 20},    {"lobe", Lobe(), 0, -50},        {"lobe", Lobe(), 50, 0},
+      {"lobe", Lobe(), -50, 50},       {"jagged", Jagged(), 0, 0},      {"step", Step(), 50, -50},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(std::string(s.name) + ", B " + std::to_string(s.brightness) + ", W " +
+                 std::to_string(s.awayFromWall));
+    const ReferencePreview reference(s.curve, s.brightness, s.awayFromWall);
+    std::vector<double> sums(kW * kH);
+    Greys expected(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        sums[y * kW + x] = reference.Sum(x, y);
+        expected[y * kW + x] = GreyOfSum(sums[y * kW + x]);
+      }
+    }
+
+    for (const PreviewKernel& kernel : PreviewKernels()) {
+      if (!kernel.supported()) continue;
+      SCOPED_TRACE(kernel.name);
+      EXPECT_EQ(FirstDifference(FastImage(s.curve, s.brightness, s.awayFromWall, kernel), expected), "");
+
+      PreviewEvaluator evaluator(s.curve, s.brightness, s.awayFromWall, kernel);
+      ASSERT_TRUE(evaluator.UsesKernel());
+      double worst = 0.0;
+      double fast[kW];
+      for (int y = 0; y < kH; ++y) {
+        evaluator.FastSums(y, fast);
+        for (int x = 0; x < kW; ++x) {
+          const double sum = sums[y * kW + x];
+          if (std::isnan(fast[x])) {
+            ASSERT_TRUE(sum < 0.5 || sum > 254.5) << "settled: column " << x << ", row " << y;
+          } else {
+            worst = std::max(worst, std::abs(fast[x] - sum));
+          }
+        }
+      }
+      EXPECT_LE(worst, evaluator.Tolerance() / 10) << "largest difference of a fast sum";
+    }
+
+    // The precise evaluation on every fifth row and on the rows around the
+    // source, where the pixels have many sub-positions.
+    const PreviewEvaluator evaluator(s.curve, s.brightness, s.awayFromWall);
+    for (int y = 0; y < kH; ++y) {
+      if (y % 5 != 0 && (y < 40 || y > 60)) continue;
+      for (int x = 0; x < kW; ++x)
+        ASSERT_EQ(evaluator.PreciseSum(x, y), sums[y * kW + x]) << "column " << x << ", row " << y;
+    }
+  }
+}
+
+// What a strange file can bring: infinities, NaN, values near the largest
+// double whose differences overflow. Nothing becomes undefined: each
+// sub-position is saturated or dark, as the formula tends to.
+TEST(PreviewGuards, EndlessIntensitiesSaturateEveryPixelBelowTheSource) {
+  const Setting settings[] = {
+      {"+infinity", Flat(kInf), 0, 0},
+      {"NaN, read as +infinity", Flat(std::numeric_limits<double>::quiet_NaN()), 0, 0},
+      {"1e300", Flat(1e300), 0, 0},
+      {"largest double, B 50", Flat(DBL_MAX), 50, 0},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.name);
+    const Greys image = FastImage(s.curve, s.brightness, s.awayFromWall);
+    // Above the source only the -10 at 90 degrees is read.
+    EXPECT_EQ(std::count(image.begin(), image.begin() + 50 * kW, 0), 50 * kW);
+    EXPECT_EQ(std::count(image.begin() + 51 * kW, image.end(), 255), (kH - 51) * kW);
+    // The source's row: 8 of the 17 sub-rows of (200, 50) lie below it.
+    EXPECT_EQ(image[50 * kW + 200], 120);
+    const ReferencePreview reference(s.curve, s.brightness, s.awayFromWall);
+    for (int x = 0; x < kW; ++x) ASSERT_EQ(image[50 * kW + x], reference.Grey(x, 50)) << x;
+  }
+  const Greys dark = FastImage(Flat(-kInf), 0, 0);
+  EXPECT_EQ(std::count(dark.begin(), dark.end(), 0), kW * kH);
+}
+
+TEST(PreviewGuards, OverflowingStepsBetweenEntriesGiveTheReferenceImage) {
+  Curve alternating;
+  for (int k = 0; k < kCurveSamples; ++k) alternating[k] = k % 2 == 0 ? DBL_MAX : -kInf;
+  Curve steep = Flat(0.0);
+  for (int k = 0; k < kCurveSamples; ++k) steep[k] = k % 2 == 0 ? 40.0 : -40.0 + 1e5 * (k % 3 == 0);
+  // The first takes the precise evaluation everywhere; with the second the
+  // kernel's tolerance is coarse enough that some pixels near a rounding
+  // boundary take it.
+  const Setting settings[] = {
+      {"+-largest double", alternating, 0, 0},
+      {"steps of 1e5", steep, -50, -50},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.name);
+    int precise = 0;
+    const Greys image = FastImage(s.curve, s.brightness, s.awayFromWall, BestPreviewKernel(), &precise);
+    EXPECT_GT(precise, 0);
+    const ReferencePreview reference(s.curve, s.brightness, s.awayFromWall);
+    Greys expected(kW * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) expected[y * kW + x] = reference.Grey(x, y);
+    EXPECT_EQ(FirstDifference(image, expected), "");
+  }
+  // Each single sub-position far from the source reads a log-intensity of
+  // about +-1.8e308: fully lit or dark, and both occur.
+  const Greys image = FastImage(alternating, 0, 0);
+  int lit = 0, unlit = 0;
+  for (int y = 101; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const std::uint8_t g = image[y * kW + x];
+      ASSERT_TRUE(g == 0 || g == 255) << "column " << x << ", row " << y;
+      (g == 255 ? lit : unlit)++;
+    }
+  }
+  EXPECT_GT(lit, 0);
+  EXPECT_GT(unlit, 0);
+  EXPECT_FALSE(PreviewEvaluator(alternating, 0, 0).UsesKernel());
+}
+
+// --- The pass: progress display and copies ----------------------------------
+
+constexpr Rgb kLimeRgb = 0x00FF00;
+constexpr Rgb kWhiteRgb = 0xFFFFFF;
+
+// The pixels of the credit text as drawn at (315, 456).
+std::vector<bool> CreditInk() {
+  TBitmap bitmap;
+  bitmap.SetWidth(kW);
+  bitmap.SetHeight(kH);
+  bitmap.Canvas().Brush.Style = bsClear;
+  bitmap.Canvas().Font.Color = clWhite;
+  bitmap.Canvas().TextOut(315, 456, "Created by Tellun");
+  std::vector<bool> ink(kW * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ink[y * kW + x] = bitmap.Canvas().Pixel(x, y) == kWhiteRgb;
+  return ink;
+}
+
+Rgb GreyRgb(std::uint8_t g) { return static_cast<Rgb>(g) * 0x010101u; }
+
+class PreviewPass : public testing::Test {
+ protected:
+  void SetUp() override {
+    image.SetWidth(kW);
+    image.SetHeight(kH);
+    image.SetPixelFormat(pf24bit);
+    window.Canvas().OnChange = [this] {
+      std::vector<Rgb> shot(kW * kH);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) shot[y * kW + x] = window.At(kPreviewLeft + x, kPreviewTop + y);
+      shots.push_back(std::move(shot));
+    };
+  }
+
+  // Every copy to the window shows the rows done in the new picture, the
+  // marker on the next row, the old picture below, and the credit.
+  void ExpectProgress(const std::vector<Rgb>& before, const Greys& after) {
+    ASSERT_EQ(shots.size(), 23u);
+    const std::vector<bool> ink = CreditInk();
+    for (std::size_t k = 0; k < shots.size(); ++k) {
+      const int marker = k < 22 ? 70 + 20 * static_cast<int>(k) : kH;
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const Rgb expected = y == marker ? kLimeRgb
+                               : ink[y * kW + x] ? kWhiteRgb
+                               : y < marker ? GreyRgb(after[y * kW + x])
+                                            : before[y * kW + x];
+          ASSERT_EQ(shots[k][y * kW + x], expected)
+              << "copy " << k << ", column " << x << ", row " << y;
+        }
+      }
+    }
+  }
+
+  TBitmap image;
+  TestSurface window{821, 521};
+  std::vector<std::vector<Rgb>> shots;
+};
+
+TEST_F(PreviewPass, ShowsItsProgressEveryTwentyRowsAndTheFinishedImage) {
+  image.Canvas().Brush.Color = RgbToColor(0x3050A0);
+  image.Canvas().FillRect({0, 0, kW, kH});
+  std::vector<Rgb> before(kW * kH, 0x3050A0);
+
+  RenderPreviewOn(image, window.Canvas(), Flat(0.0), 0, 0);
+  ExpectProgress(before, FastImage(Flat(0.0), 0, 0));
+  EXPECT_EQ(image.Canvas().Pen.Color, clLime);
+  EXPECT_EQ(image.Canvas().Brush.Style, bsClear);
+  EXPECT_EQ(image.Canvas().Font.Color, clWhite);
+  // Grey values are three equal bytes in the image itself.
+  const std::uint8_t* row = image.ScanLine(51);
+  EXPECT_EQ(row[600], 106);
+  EXPECT_EQ(row[601], 106);
+  EXPECT_EQ(row[602], 106);
+
+  // The next pass shows the previous picture below its marker.
+  before = shots.back();
+  shots.clear();
+  RenderPreviewOn(image, window.Canvas(), Lobe(), 10, -20);
+  ExpectProgress(before, FastImage(Lobe(), 10, -20));
+}
+
+TEST_F(PreviewPass, RejectsAnImageOfAnotherSize) {
+  TBitmap small;
+  small.SetWidth(10);
+  small.SetHeight(10);
+  EXPECT_THROW(RenderPreviewOn(small, window.Canvas(), Flat(0.0), 0, 0), std::invalid_argument);
+  EXPECT_TRUE(shots.empty());
+}
+
+TEST_F(PreviewPass, EntryPointRendersTheSharedStateOntoTheMainWindow) {
+  PreviewBitmap.SetWidth(kW);
+  PreviewBitmap.SetHeight(kH);
+  IntensityCurve = Flat(5.0);
+  ViewParams = {-30, 0, 20};
+  AttachMainWindow(&window.Canvas(), clBtnFace);
+  RenderPreview();
+  AttachMainWindow(nullptr, clBtnFace);
+  IntensityCurve = Flat(0.0);
+  ViewParams = {0, 0, 0};
+  ASSERT_EQ(shots.size(), 23u);
+  EXPECT_EQ(window.At(420 + 200, 51), GreyRgb(53));
+  EXPECT_EQ(window.At(420 + 200, 60), GreyRgb(42));
+  EXPECT_EQ(PreviewBitmap.Canvas().Pixel(200, 100), GreyRgb(4));
+  EXPECT_THROW(RenderPreview(), std::logic_error);
+}
+
+}  // namespace
