@@ -11,31 +11,7 @@
 
 namespace {
 
-class LoadEndToEnd : public EndToEnd {
- protected:
-  // True once no visible window of that caption is left.
-  bool WaitUntilGone(const std::string& caption, int timeoutSeconds = 30) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (session->Xdotool("search --onlyvisible --name " + ShellQuote("^" + caption + "$")).status != 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
-  // Presses "Load", types `name` into the open dialog and confirms it.
-  void LoadThroughTheDialog(const std::string& name) {
-    session->Xdotool("mousemove " + At(125, 500) + " click 1");
-    ASSERT_NE(session->WaitForWindow("Open"), 0u) << "the open dialog did not appear";
-    Settle();
-    session->Xdotool("type --delay 30 " + ShellQuote(name));
-    session->Xdotool("key Return");
-    ASSERT_TRUE(WaitUntilGone("Open")) << "the open dialog did not close";
-    Settle();
-  }
-
-  Rgb Background() { return Client().pixel(400, 395) & 0xFFFFFFu; }
-};
+class LoadEndToEnd : public EndToEnd {};
 
 TEST_F(LoadEndToEnd, AFileChosenInTheDialogReplacesTheChartsCurve) {
   const std::string bytes =

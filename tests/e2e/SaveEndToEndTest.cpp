@@ -17,32 +17,7 @@ std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SaveEndToEnd : public EndToEnd {
- protected:
-  // Clicks "Save", waits for the file dialog and gives it the keyboard.
-  void OpenSaveDialog() {
-    session->Xdotool("mousemove " + At(8 + 37, 488 + 12) + " click 1");
-    unsigned long dialog = 0;
-    for (int i = 0; i < 100 && dialog == 0; ++i) {
-      const CommandResult found = session->Xdotool("search --onlyvisible --name '^Save As$'");
-      if (found.status == 0 && !found.output.empty()) dialog = std::stoul(found.output);
-      else Settle(100);
-    }
-    ASSERT_NE(dialog, 0u) << "the save dialog did not appear";
-    session->Xdotool("windowfocus --sync " + std::to_string(dialog));
-    Settle();
-  }
-
-  // Waits for a file of `size` bytes to appear.
-  static bool WaitForFile(const std::string& path, std::uintmax_t size) {
-    for (int i = 0; i < 100; ++i) {
-      std::error_code ignored;
-      if (std::filesystem::file_size(path, ignored) == size) return true;
-      Settle(100);
-    }
-    return false;
-  }
-};
+class SaveEndToEnd : public EndToEnd {};
 
 TEST_F(SaveEndToEnd, TypingANameInTheDialogSavesTheCurveUnderThatNameWithTheExtension) {
   const std::string first = workDir + "/first-save.ies";

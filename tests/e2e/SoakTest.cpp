@@ -44,9 +44,27 @@ class Soak : public EndToEnd {
     session->Xdotool(command.str());
   }
 
+  // Files for the session to load: good ones it saves itself, and bad ones.
+  void WriteBadFiles() {
+    std::ofstream(workDir + "/soak-comma.ies", std::ios::binary) << "IESNA:\r\nTILT=NONE\r\n1 853,00 1\r\n";
+    std::ofstream(workDir + "/soak-no-tilt.ies", std::ios::binary) << "IESNA:\r\n1 2 3\r\n";
+    std::string noise = "TILT=NONE\n";
+    for (int i = 0; i < 3000; ++i) noise += static_cast<char>(Uniform(0, 255));
+    std::ofstream(workDir + "/soak-noise.ies", std::ios::binary) << noise;
+  }
+
+  // Closes an error box if one is showing.
+  void DismissAnyErrorBox() {
+    if (session->Xdotool("search --onlyvisible --name '^Project1$'").status == 0) DismissErrorBox();
+  }
+
   // One random action of a user.
   void Act() {
-    switch (Uniform(0, 9)) {
+    static const char* const loadable[] = {"soak-0.ies", "soak-1.ies", "soak-comma.ies", "soak-no-tilt.ies",
+                                           "soak-noise.ies", "soak-missing.ies"};
+    switch (Uniform(0, 11)) {
+      case 10: SaveThroughTheDialog("soak-" + std::to_string(Uniform(0, 1))); DismissAnyErrorBox(); return;
+      case 11: LoadThroughTheDialog(loadable[Uniform(0, 5)]); DismissAnyErrorBox(); return;
       case 0: case 1: case 2: Drag(0, 0, 380, 380); break;              // the chart and around it
       case 3: case 4: Drag(140, 392, 260, 479); break;                  // the sliders
       case 5: Drag(-60, -60, 900, 600); break;                          // anywhere, also outside
@@ -60,6 +78,7 @@ class Soak : public EndToEnd {
 
 TEST_F(Soak, RandomSessionStaysUpWithFlatMemory) {
   const int seconds = EnvInt("PROJECT1_SOAK_SECONDS", 60);
+  WriteBadFiles();
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::seconds(seconds);
   const auto warmUp = start + std::chrono::seconds(std::max(5, seconds / 5));
