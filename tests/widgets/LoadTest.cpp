@@ -16,63 +16,29 @@
 #include "ies/IesReader.h"
 #include "model/LightModel.h"
 #include "shell/Unit1.h"
+#include "support/FormFixture.h"
+#include "support/ModalDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 constexpr QRgb kGreen = 0xFF00FF00u;
 
-// Answers the modal windows that a click opens: the open dialog with a name
-// (or a cancel when the name is empty), and any message box, whose text it
-// keeps.
-class ModalAnswers {
- public:
-  explicit ModalAnswers(std::string fileName) : fileName_(std::move(fileName)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    timer_.start();
-  }
-
-  int dialogs = 0;
-  QStringList boxTexts;
-
- private:
-  void Answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      ++dialogs;
-      if (fileName_.empty()) {
-        dialog->reject();
-      } else {
-        dialog->selectFile(QString::fromStdString(fileName_));
-        static_cast<QDialog*>(dialog)->accept();  // public in QDialog, runs the dialog's own
-      }
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      boxTexts << box->text();
-      box->accept();
-    }
-  }
-
-  std::string fileName_;
-  QTimer timer_;
-};
-
-class LoadTest : public testing::Test {
+class LoadTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    MainWindowTest::SetUp();
     // A curve and view parameters of their own on screen before each load.
     ViewParams = {4, -8, 15};
     for (int i = 0; i < kCurveSamples; ++i) IntensityCurve[i] = 1.0 + i / 30.0;
     form->Repaint();
   }
-  void TearDown() override { form.reset(); }
 
   // Clicks "Load" and answers the dialog with `fileName`.
-  std::unique_ptr<ModalAnswers> ClickLoad(const std::string& fileName) {
-    auto answers = std::make_unique<ModalAnswers>(fileName);
+  std::unique_ptr<ModalDriver> ClickLoad(const std::string& fileName) {
+    auto answers = std::make_unique<ModalDriver>();
+    answers->name = fileName;
+    answers->cancel = fileName.empty();
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QTest::qWait(20);
     return answers;
@@ -88,7 +54,6 @@ class LoadTest : public testing::Test {
   bool Marked() const { return form->Framebuffer().pixel(205, 103) == kGreen; }
 
   TempFolder dir;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(LoadTest, ALoadedCurveReplacesTheOldOneAndIsRepaintedAtOnce) {
@@ -98,7 +63,7 @@ TEST_F(LoadTest, ALoadedCurveReplacesTheOldOneAndIsRepaintedAtOnce) {
   Mark();
   const auto answers = ClickLoad(dir.Write("shape.ies", bytes));
   EXPECT_EQ(answers->dialogs, 1);
-  EXPECT_TRUE(answers->boxTexts.isEmpty()) << answers->boxTexts.join("; ").toStdString();
+  EXPECT_TRUE(answers->boxTexts.empty()) << answers->boxTexts.front();
   EXPECT_EQ(IntensityCurve, expected);
   EXPECT_EQ(ViewParams, (ViewParamArray{4, -8, 15}));
   EXPECT_FALSE(Marked());
@@ -123,7 +88,7 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
     const QImage shown = form->Framebuffer().copy();
     const auto answers = ClickLoad(path);
     ASSERT_EQ(answers->boxTexts.size(), 1) << path;
-    EXPECT_EQ(answers->boxTexts.front().toStdString(), message);
+    EXPECT_EQ(answers->boxTexts.front(), message);
     EXPECT_EQ(IntensityCurve, before) << path;
     EXPECT_EQ(form->Framebuffer(), shown) << path;
     EXPECT_TRUE(Marked()) << path;
@@ -137,7 +102,7 @@ TEST_F(LoadTest, CancellingTheDialogChangesAndRepaintsNothing) {
   const QImage shown = form->Framebuffer().copy();
   const auto answers = ClickLoad("");
   EXPECT_EQ(answers->dialogs, 1);
-  EXPECT_TRUE(answers->boxTexts.isEmpty());
+  EXPECT_TRUE(answers->boxTexts.empty());
   EXPECT_EQ(IntensityCurve, before);
   EXPECT_EQ(form->Framebuffer(), shown);
   EXPECT_TRUE(Marked());

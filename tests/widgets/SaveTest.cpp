@@ -23,61 +23,11 @@
 #include "platform/InOutError.h"
 #include "shell/FileDialogs.h"
 #include "shell/Unit1.h"
+#include "support/FormFixture.h"
+#include "support/ModalDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// Answers the modal windows that a click opens: the file dialog with a
-// name typed in (or cancelled), and message boxes, whose texts it keeps.
-class ModalDriver {
- public:
-  ModalDriver() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
-
-  // The next file dialog gets `name` typed in and is confirmed; an empty
-  // name cancels it. `beforeConfirm` runs just before the confirmation,
-  // `onBox` when a message box shows.
-  std::string name;
-  bool cancel = false;
-  std::function<void()> beforeConfirm;
-  std::function<void()> onBox;
-
-  std::vector<std::string> boxTexts;
-  std::vector<QString> boxTitles;
-  int dialogs = 0;
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      ++dialogs;
-      if (cancel) {
-        dialog->reject();
-        return;
-      }
-      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(edit, nullptr);
-      // Typing in the name field replaces the name the dialog was opened
-      // with, which it shows selected in its list.
-      for (auto* view : dialog->findChildren<QAbstractItemView*>()) view->clearSelection();
-      edit->setText(QFile::decodeName(QByteArray::fromStdString(name)));
-      if (beforeConfirm) beforeConfirm();
-      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      if (onBox) onBox();
-      boxTexts.push_back(box->text().toStdString());
-      boxTitles.push_back(box->windowTitle());
-      EXPECT_EQ(box->icon(), QMessageBox::Critical);
-      EXPECT_EQ(box->buttons().size(), 1);
-      box->accept();
-    }
-  }
-
-  QTimer timer_;
-};
 
 Curve SampleCurve() {
   Curve curve{};
@@ -85,15 +35,12 @@ Curve SampleCurve() {
   return curve;
 }
 
-class SaveTest : public testing::Test {
+class SaveTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    MainWindowTest::SetUp();
     IntensityCurve = SampleCurve();
   }
-  void TearDown() override { form.reset(); }
 
   // Presses "Save" with the driver answering what it opens.
   void PressSave(ModalDriver& driver) {
@@ -102,7 +49,6 @@ class SaveTest : public testing::Test {
     EXPECT_EQ(driver.dialogs, 1);
   }
 
-  std::unique_ptr<TForm1> form;
   TempFolder folder;
 };
 
