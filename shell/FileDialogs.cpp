@@ -1,5 +1,7 @@
 #include "shell/FileDialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
@@ -14,14 +16,23 @@ QString QtNameFilters(const std::string& filter) {
 }
 
 bool TFileDialog::Execute() {
-  QFileDialog dialog(owner_);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(forSaving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (forSaving_) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog_.isNull()) {
+    dialog_ = new QFileDialog(owner_);
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setAcceptMode(forSaving_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    if (forSaving_) dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  QFileDialog& dialog = *dialog_;
   dialog.setNameFilter(QtNameFilters(Filter));
   if (!FileName.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(FileName)));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const int result = dialog.exec();
+  // A kept dialog hides instead of closing; its name completer's list would
+  // stay on screen.
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+    if (completer->popup() != nullptr) completer->popup()->hide();
+  }
+  if (result != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   FileName = QFile::encodeName(chosen.front()).toStdString();

@@ -2,9 +2,11 @@
 // Modal file dialogs with a filter of "description|pattern" pairs and the
 // chosen file name.
 
+#include <QPointer>
 #include <QString>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 class TFileDialog {
@@ -23,6 +25,10 @@ class TFileDialog {
  private:
   QWidget* owner_;
   bool forSaving_;
+  // Built on first use and kept, like the component it stands for: a file
+  // dialog built anew for every run leaves some memory behind in Qt each
+  // time. Owned by `owner_`.
+  QPointer<QFileDialog> dialog_;
 };
 
 // Saving: no default extension, no question before replacing a file.
