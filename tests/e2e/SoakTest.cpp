@@ -2,7 +2,11 @@
 // on the chart and the sliders and beyond the window, other buttons, Reset.
 // The program must stay up, report nothing and keep its memory flat.
 // PROJECT1_SOAK_SECONDS sets the length (60 by default), PROJECT1_SOAK_SEED
-// the random sequence.
+// the random sequence, PROJECT1_SOAK_MAX_GROWTH_KB how far resident memory
+// may rise after the warm-up (32 MB by default). Under AddressSanitizer
+// resident memory rises slowly by design (freed memory is kept, and so is
+// every new allocation stack it records), so long sanitizer runs judge
+// memory with a plain build instead.
 
 #include <fstream>
 #include <random>
@@ -99,7 +103,7 @@ TEST_F(Soak, RandomSessionStaysUpWithFlatMemory) {
   std::printf("soak: %d actions in %d s; resident memory after warm-up %ld kB, peak %ld kB\n", actions,
               elapsed, baseline, peak);
   EXPECT_GT(actions, 0);
-  EXPECT_LT(peak - baseline, 32 * 1024) << "resident memory grew";
+  EXPECT_LT(peak - baseline, EnvInt("PROJECT1_SOAK_MAX_GROWTH_KB", 32 * 1024)) << "resident memory grew";
   session->RequestClose(window);
   EXPECT_EQ(session->WaitForExit(), 0);
 }
