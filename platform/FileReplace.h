@@ -10,8 +10,8 @@
 // replacing an existing file without a question.
 //
 // - On any failure the existing file keeps its old content and no temporary
-//   file is left behind; the failure is raised as EInOutError with the
-//   number ErrorCodeFromErrno gives for the system's error and `path`.
+//   file is left behind; the failure is raised as the error that
+//   InOutErrorFromErrno gives for the system's error and `path`.
 // - A replaced file keeps its permission bits (and its owner and group where
 //   the process may set them); a new file gets 0666 less the umask.
 // - An existing file that the process may not write is refused ("File access
