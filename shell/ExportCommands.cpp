@@ -16,7 +16,6 @@ const QString kObjectName = QStringLiteral("Project1ExportCommands");
 
 TExportCommands::TExportCommands(TForm1* form, TEditorActions& actions)
     : QObject(form),
-      LuminaireForm(new TLuminaireForm(form)),
       Lm63Dialog(std::make_unique<TSaveDialog>(form)),
       EulumdatDialog(std::make_unique<TSaveDialog>(form)),
       form_(form) {
@@ -40,6 +39,8 @@ void TExportCommands::ExportEulumdatClick() { Export(ExportFormat::Eulumdat, *Eu
 
 void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
   LuminaireInfo& info = RememberedLuminaire();
+  // Built on first use: nothing of it is needed before the first export.
+  if (LuminaireForm == nullptr) LuminaireForm = new TLuminaireForm(form_);
   if (!LuminaireForm->Execute(info)) return;
   if (!dialog.Execute()) return;
   WriteCurveFile(ExportFileName(format, dialog.FileName), format, IntensityCurve, info, TodaysDate());
