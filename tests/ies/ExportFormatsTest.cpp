@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "ies/EulumdatWriter.h"
 #include "ies/ExportFormats.h"
 #include "ies/IesReader.h"
@@ -57,10 +61,32 @@ TEST(ExportFormats, SaveLayoutThroughTheStandardExportGivesTheCurveBack) {
   }
 }
 
-TEST(ExportFormats, TodayIsADate) {
-  const IssueDate today = TodaysDate();
-  EXPECT_EQ(IssueDateText(today).size(), 10u);
-  EXPECT_GE(today.year, 2024);
+// The export's date is the local calendar date. In a zone 14 hours east of
+// UTC the UTC date is another for 14 hours of every day, so that a date
+// taken in UTC fails here most of the time; the expected date is the UTC
+// calendar date of the moment 14 hours later.
+TEST(ExportFormats, TheIssueDateIsTodaysLocalDate) {
+  const char* saved = std::getenv("TZ");
+  const std::string savedZone = saved != nullptr ? saved : "";
+  setenv("TZ", "UTC-14", 1);
+  tzset();
+  const auto utcDateIn14Hours = [] {
+    const std::time_t later = std::time(nullptr) + 14 * 3600;
+    std::tm utc{};
+    gmtime_r(&later, &utc);
+    return IssueDateText({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday});
+  };
+  // Midnight may pass between the readings: then the second try holds.
+  std::string expected, actual;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    expected = utcDateIn14Hours();
+    actual = IssueDateText(TodaysDate());
+    if (expected == utcDateIn14Hours()) break;
+  }
+  if (saved != nullptr) setenv("TZ", savedZone.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(actual, expected);
 }
 
 }  // namespace
