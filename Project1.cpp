@@ -21,8 +21,8 @@ namespace {
 int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   TApplication application(argc, argv);
   TForm1 form;
-  // The icon is for the window manager and the task bar, and decoding it
-  // takes as long as the first frame itself: it comes once that frame is
+  // The icon is for the window manager and the task bar, and decoding its
+  // PNG is a good part of a start's work: it comes once the first frame is
   // shown. Every window of the tool, the main window included, takes the
   // application's icon.
   RunAfterFirstFrame(form, [&application] {
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   // stdout and stderr, as std::cout and std::cerr are. Built here and not
   // taken from <iostream>, whose static set-up of the standard streams and
   // their locale facets would run on every start, the window's included,
-  // and touch some 0.5 MB of the C++ library.
+  // and touch some 0.3 MB of the C++ library.
   __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout), errorBuffer(stderr);
   std::ostream out(&outBuffer), error(&errorBuffer);
   return RunWithoutWindow(command, out, error);
