@@ -61,32 +61,39 @@ TEST(ExportFormats, SaveLayoutThroughTheStandardExportGivesTheCurveBack) {
   }
 }
 
-// The export's date is the local calendar date. In a zone 14 hours east of
-// UTC the UTC date is another for 14 hours of every day, so that a date
-// taken in UTC fails here most of the time; the expected date is the UTC
-// calendar date of the moment 14 hours later.
+// The export's date is the local calendar date. 14 hours east of UTC the
+// UTC date is another from 10:00 UTC on, 12 hours west of it until 12:00
+// UTC, so that a date taken in UTC fails in one zone or the other at any
+// time of day. The expected date is the UTC calendar date of the moment
+// shifted by the zone's offset.
 TEST(ExportFormats, TheIssueDateIsTodaysLocalDate) {
   const char* saved = std::getenv("TZ");
   const std::string savedZone = saved != nullptr ? saved : "";
-  setenv("TZ", "UTC-14", 1);
-  tzset();
-  const auto utcDateIn14Hours = [] {
-    const std::time_t later = std::time(nullptr) + 14 * 3600;
-    std::tm utc{};
-    gmtime_r(&later, &utc);
-    return IssueDateText({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday});
+  struct Zone {
+    const char* tz;  // POSIX: the hours to add to local time to get UTC
+    int eastOfUtc;   // hours
   };
-  // Midnight may pass between the readings: then the second try holds.
-  std::string expected, actual;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    expected = utcDateIn14Hours();
-    actual = IssueDateText(TodaysDate());
-    if (expected == utcDateIn14Hours()) break;
+  for (const Zone& zone : {Zone{"UTC-14", 14}, Zone{"UTC+12", -12}}) {
+    setenv("TZ", zone.tz, 1);
+    tzset();
+    const auto shiftedUtcDate = [&zone] {
+      const std::time_t shifted = std::time(nullptr) + zone.eastOfUtc * 3600;
+      std::tm utc{};
+      gmtime_r(&shifted, &utc);
+      return IssueDateText({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday});
+    };
+    // Midnight may pass between the readings: then the second try holds.
+    std::string expected, actual;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      expected = shiftedUtcDate();
+      actual = IssueDateText(TodaysDate());
+      if (expected == shiftedUtcDate()) break;
+    }
+    EXPECT_EQ(actual, expected) << zone.tz;
   }
   if (saved != nullptr) setenv("TZ", savedZone.c_str(), 1);
   else unsetenv("TZ");
   tzset();
-  EXPECT_EQ(actual, expected);
 }
 
 }  // namespace
