@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
-#include <iostream>
+#include <cstdio>
+#include <ext/stdio_sync_filebuf.h>
+#include <ostream>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "shell/Application.h"
+#include "shell/FirstFrame.h"
 #include "shell/Unit1.h"
 
 namespace {
@@ -17,8 +20,15 @@ namespace {
 // The window, loading `files` (at most one) as Load would once it is shown.
 int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   TApplication application(argc, argv);
-  application.setWindowIcon(QIcon(QStringLiteral(":/project1/project1.png")));
   TForm1 form;
+  // The icon is for the window manager and the task bar, and decoding its
+  // PNG is a good part of a start's work: it comes once the first frame is
+  // shown. Every window of the tool, the main window included, takes the
+  // application's icon.
+  RunAfterFirstFrame(form, [&application] {
+    application.setWindowIcon(QIcon(QStringLiteral(":/project1/project1.png")));
+  });
+  ReportFirstFrameOnRequest(form);
   form.show();
   if (!files.empty()) {
     const std::string file = files.front();
@@ -33,5 +43,12 @@ int main(int argc, char** argv) {
   const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
   if (command.mode == RunMode::Window) return RunWindow(argc, argv, command.files);
   QCoreApplication application(argc, argv);
-  return RunWithoutWindow(command, std::cout, std::cerr);
+  // Standard output and error as streams written straight through to C's
+  // stdout and stderr, as std::cout and std::cerr are. Built here and not
+  // taken from <iostream>, whose static set-up of the standard streams and
+  // their locale facets would run on every start, the window's included,
+  // and touch some 0.3 MB of the C++ library.
+  __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout), errorBuffer(stderr);
+  std::ostream out(&outBuffer), error(&errorBuffer);
+  return RunWithoutWindow(command, out, error);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The window font: a small sans-serif at a fixed pixel size, rasterised once
-// into one-bit glyphs so that text is crisp, independent of screen DPI, and
-// exactly reproducible in tests.
+// The window font: a small sans-serif at a fixed pixel size, rasterised at
+// build time into one-bit glyphs so that text is crisp, independent of
+// screen DPI, exactly reproducible in tests, and ready without any work
+// when the program starts.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,11 @@ class GlyphFont {
 };
 
 // The window font ("MS Sans Serif" 8 pt stands in as Liberation Sans at a
-// pixel size of 11, no antialiasing). Built on first use; needs a running
-// QGuiApplication.
+// pixel size of 11, no antialiasing): RasterisedWindowFont(), made on first
+// use.
 const GlyphFont& WindowFont();
+
+// The glyphs as rasterised when the program was built
+// (platform/fontgen/WindowFontRasteriser.cpp writes this function's source):
+// no font is loaded or rasterised at run time.
+GlyphFont RasterisedWindowFont();

@@ -10,7 +10,6 @@
 
 TExportCommands::TExportCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
     : QObject(window),
-      LuminaireForm(new TLuminaireForm(window)),
       Lm63Dialog(std::make_unique<TSaveDialog>(window)),
       EulumdatDialog(std::make_unique<TSaveDialog>(window)),
       controller_(controller) {
@@ -33,6 +32,8 @@ void TExportCommands::ExportEulumdatClick() { Export(ExportFormat::Eulumdat, *Eu
 
 void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
   LuminaireInfo& info = RememberedLuminaire();
+  // Built on first use: nothing of it is needed before the first export.
+  if (LuminaireForm == nullptr) LuminaireForm = new TLuminaireForm(static_cast<QWidget*>(parent()));
   if (!LuminaireForm->Execute(info)) return;
   if (!dialog.Execute()) return;
   controller_.ExportFile(format, dialog.FileName, info);

@@ -36,7 +36,7 @@ class TExportCommands : public QObject {
   void ExportLm63Click();
   void ExportEulumdatClick();
 
-  TLuminaireForm* LuminaireForm;
+  TLuminaireForm* LuminaireForm = nullptr;  // built by the first export
   std::unique_ptr<TSaveDialog> Lm63Dialog;
   std::unique_ptr<TSaveDialog> EulumdatDialog;
   QAction* Lm63Action;      // Ctrl+E

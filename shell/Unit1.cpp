@@ -1,7 +1,6 @@
 #include "shell/Unit1.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -50,7 +49,6 @@ TForm1::TForm1()
       framebuffer_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
   Form1 = this;
   setWindowTitle(QString::fromLatin1(kFormCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/project1/project1.png")));
   setFixedSize(kClientWidth, kClientHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

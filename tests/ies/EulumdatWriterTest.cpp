@@ -51,8 +51,8 @@ TEST(EulumdatWriter, FieldsAtTheirLines) {
   const std::vector<std::string> head(lines.begin(), lines.begin() + kFirstGamma);
   EXPECT_EQ(head, (std::vector<std::string>{
                       "Acme Lights", "1", "1", "1", "0", "181", "1",
-                      kNoTestReport, "Downlight 90", "", "lamp.ldt",
-                      std::string("2026-11-30, ") + kDrawnNotMeasured,
+                      "None (drawn with Project1, not measured)", "Downlight 90", "", "lamp.ldt",
+                      "2026-11-30, drawn with Project1, not measured",
                       "90", "0", "0", "90", "0", "0", "0", "0", "0",  // sizes
                       "100", "100", "1", "0",                         // DFF, LORL, factor, tilt
                       "1", "1", "LED module", ShortestRealText(LuminousFlux(curve)), "", "", "12.5",
@@ -90,9 +90,9 @@ TEST(EulumdatWriter, FlatCurveHasTheHemispheresFlux) {
   const std::vector<std::string> lines = CrLfLines(FormatEulumdatFile(Curve{}, LuminaireInfo{}, kDate, "x.ldt"));
   EXPECT_NEAR(Number(lines[28]), 2 * std::numbers::pi, 1e-13);
   EXPECT_NEAR(Number(lines[kFirstIntensity]), 1000 / (2 * std::numbers::pi), 1e-11);
-  EXPECT_EQ(lines[0], kDefaultManufacturer);
-  EXPECT_EQ(lines[8], kDefaultLuminaire);
-  EXPECT_EQ(lines[27], kDefaultLamp);
+  EXPECT_EQ(lines[0], "Not given (drawn with Project1, not measured)");
+  EXPECT_EQ(lines[8], "Drawn light distribution (drawn with Project1, not measured)");
+  EXPECT_EQ(lines[27], "Not given (drawn with Project1, not measured)");
   EXPECT_EQ(lines[31], "75");
 }
 

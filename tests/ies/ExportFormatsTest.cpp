@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "ies/EulumdatWriter.h"
 #include "ies/ExportFormats.h"
 #include "ies/IesReader.h"
@@ -57,10 +61,39 @@ TEST(ExportFormats, SaveLayoutThroughTheStandardExportGivesTheCurveBack) {
   }
 }
 
-TEST(ExportFormats, TodayIsADate) {
-  const IssueDate today = TodaysDate();
-  EXPECT_EQ(IssueDateText(today).size(), 10u);
-  EXPECT_GE(today.year, 2024);
+// The export's date is the local calendar date. 14 hours east of UTC the
+// UTC date is another from 10:00 UTC on, 12 hours west of it until 12:00
+// UTC, so that a date taken in UTC fails in one zone or the other at any
+// time of day. The expected date is the UTC calendar date of the moment
+// shifted by the zone's offset.
+TEST(ExportFormats, TheIssueDateIsTodaysLocalDate) {
+  const char* saved = std::getenv("TZ");
+  const std::string savedZone = saved != nullptr ? saved : "";
+  struct Zone {
+    const char* tz;  // POSIX: the hours to add to local time to get UTC
+    int eastOfUtc;   // hours
+  };
+  for (const Zone& zone : {Zone{"UTC-14", 14}, Zone{"UTC+12", -12}}) {
+    setenv("TZ", zone.tz, 1);
+    tzset();
+    const auto shiftedUtcDate = [&zone] {
+      const std::time_t shifted = std::time(nullptr) + zone.eastOfUtc * 3600;
+      std::tm utc{};
+      gmtime_r(&shifted, &utc);
+      return IssueDateText({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday});
+    };
+    // Midnight may pass between the readings: then the second try holds.
+    std::string expected, actual;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      expected = shiftedUtcDate();
+      actual = IssueDateText(TodaysDate());
+      if (expected == shiftedUtcDate()) break;
+    }
+    EXPECT_EQ(actual, expected) << zone.tz;
+  }
+  if (saved != nullptr) setenv("TZ", savedZone.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST(Lm63Writer, KeywordsHeaderAndCountsThatItsDataHold) {
   EXPECT_EQ(lines[0], "IESNA:LM-63-2002");
   const std::vector<std::string> head(lines.begin() + 1, lines.begin() + 10);
   EXPECT_EQ(head, (std::vector<std::string>{
-                      std::string("[TEST] ") + kNoTestReport,
-                      std::string("[TESTLAB] ") + kNoTestLab,
+                      "[TEST] None (drawn with Project1, not measured)",
+                      "[TESTLAB] None (drawn with Project1, not measured)",
                       "[ISSUEDATE] 2026-03-07",
                       "[MANUFAC] Acme Lights",
                       "[LUMINAIRE] Downlight 90",
@@ -86,9 +86,9 @@ TEST(Lm63Writer, KeywordsHeaderAndCountsThatItsDataHold) {
 
 TEST(Lm63Writer, EmptyFieldsSayTheCurveWasDrawnAndWattsAreThoseOfTheSaveLayout) {
   const std::vector<std::string> lines = CrLfLines(FormatLm63File(Curve{}, LuminaireInfo{" ", "", "\t", {}}, kDate));
-  EXPECT_EQ(lines[4], std::string("[MANUFAC] ") + kDefaultManufacturer);
-  EXPECT_EQ(lines[5], std::string("[LUMINAIRE] ") + kDefaultLuminaire);
-  EXPECT_EQ(lines[6], std::string("[LAMP] ") + kDefaultLamp);
+  EXPECT_EQ(lines[4], "[MANUFAC] Not given (drawn with Project1, not measured)");
+  EXPECT_EQ(lines[5], "[LUMINAIRE] Drawn light distribution (drawn with Project1, not measured)");
+  EXPECT_EQ(lines[6], "[LAMP] Not given (drawn with Project1, not measured)");
   EXPECT_EQ(lines[9], "1.0 1 75");
   EXPECT_EQ(CrLfLines(FormatLm63File(Curve{}, LuminaireInfo{"", "", "", 0.0}, kDate))[9], "1.0 1 0");
 }

@@ -103,20 +103,23 @@ TEST(PreviewImage, StartUpImageIsASmallSpotBrightestBelowTheSource) {
   EXPECT_EQ(std::count(image.begin(), image.end(), 106), 1);
 }
 
+// Grey values at chosen pixels in three settings: S1, curve all 0, B 0, W 0;
+// S2, curve all 5, B 0, W 0; S3, curve all 5, B 0, W 20.
+struct ChosenPixel {
+  int x, y, c, s1, s2, s3;
+};
+constexpr ChosenPixel kChosenPixels[] = {
+    {200, 50, 8, 55, 120, 25}, {200, 51, 8, 106, 255, 53}, {200, 49, 8, 0, 0, 0},
+    {205, 50, 4, 10, 113, 22}, {200, 55, 4, 24, 255, 50},  {200, 60, 2, 4, 235, 42},
+    {200, 40, 2, 0, 0, 0},     {220, 50, 1, 0, 26, 8},     {200, 70, 1, 1, 77, 25},
+    {200, 100, 0, 0, 6, 4},    {200, 150, 0, 0, 1, 1},     {300, 150, 0, 0, 0, 0},
+};
+
 TEST(PreviewImage, GreyValuesAtChosenPixelsInThreeSettings) {
-  struct PixelCase {
-    int x, y, c, s1, s2, s3;
-  };
-  const PixelCase cases[] = {
-      {200, 50, 8, 55, 120, 25}, {200, 51, 8, 106, 255, 53}, {200, 49, 8, 0, 0, 0},
-      {205, 50, 4, 10, 113, 22}, {200, 55, 4, 24, 255, 50},  {200, 60, 2, 4, 235, 42},
-      {200, 40, 2, 0, 0, 0},     {220, 50, 1, 0, 26, 8},     {200, 70, 1, 1, 77, 25},
-      {200, 100, 0, 0, 6, 4},    {200, 150, 0, 0, 1, 1},     {300, 150, 0, 0, 0, 0},
-  };
   const Greys s1 = FastImage(Flat(0.0), 0, 0);
   const Greys s2 = FastImage(Flat(5.0), 0, 0);
   const Greys s3 = FastImage(Flat(5.0), 0, 20);
-  for (const PixelCase& p : cases) {
+  for (const ChosenPixel& p : kChosenPixels) {
     const std::string at = "column " + std::to_string(p.x) + ", row " + std::to_string(p.y);
     EXPECT_EQ(PreviewSubSampleReach(p.y - 50, p.x - 200), p.c) << at;
     EXPECT_EQ(s1[p.y * kW + p.x], p.s1) << "S1 " << at;
@@ -148,6 +151,76 @@ TEST(PreviewImage, BrightnessAddsHalfItsValueToEveryEntryRead) {
 TEST(PreviewImage, ParametersOutsideTheirRangeAreHeldAtTheBounds) {
   EXPECT_EQ(FirstDifference(FastImage(Lobe(), 1000, -1000), FastImage(Lobe(), 50, -50)), "");
   EXPECT_EQ(FirstDifference(FastImage(Lobe(), INT32_MIN, INT32_MAX), FastImage(Lobe(), -50, 50)), "");
+}
+
+// The reference pass is the oracle of the fast pass; here it is checked
+// itself, against the same chosen pixels and against sums worked out by hand
+// from the formulas, step by step as below, in double precision apart from
+// this code (the reference works in extended precision: hence the relative
+// margin of 1e-10).
+//
+// Curve entry k = k / 10 - 1, B = 4 (every entry read + 2), W = 10:
+// d = e^(10/5) / 10 = 0.7389056098930651.
+//
+// (230, 120): i = 70, j = 30; 25 / sqrt(70^2 + 30^2 + 9) = 25 / sqrt(5809) =
+//   0.328 -> c = 0, one sub-position at the centre: X = 3, Y = 7.
+//   H = 9 + d = 9.738905611, D = 49 + H = 58.738905611,
+//   gamma = 90 - atan(7 / sqrt(9.738905611)) * 180 / pi = 24.028145609, u = 24,
+//   a = 2.4 - 1 + 2 = 3.4, b = 3.5, ln I = 3.4 + 0.1 * 0.028145609 = 3.402814561,
+//   I = 30.0485546, E = I / 58.7389^1.5 = 0.0667474703,
+//   sum = (1 - e^(-E/50)) * 255 = 0.340184983023 -> grey 0.
+// (200, 67): i = 17, j = 0; 25 / sqrt(298) = 1.448 -> c = 1, n = 3: X = f / 30,
+//   Y = 1.7 + e / 30 for e, f in -1..1; each term (1 - e^(-E/50)) / 9 * 255:
+//     e = -1 (Y 1.666667): f = +-1: H 0.740016721, D 3.517794499, gamma 27.300310356,
+//                          a 3.7, b 3.8, I 41.6804017, E 6.31722286, term 3.36284875030
+//                          f = 0:   H 0.738905611, D 3.516683388, gamma 27.282769961,
+//                          I 41.6073567, E 6.30914083, term 3.35881218171
+//     e =  0 (Y 1.7):      f = +-1: D 3.630016721, gamma 26.840543924, a 3.6, b 3.7,
+//                          I 39.8074624, E 5.75574514, term 3.08086100167
+//                          f = 0:   D 3.628905611, gamma 26.823205914,
+//                          I 39.7385040, E 5.74841356, term 3.07715792156
+//     e = +1 (Y 1.733333): f = +-1: D 3.744461165, gamma 26.394910718,
+//                          I 38.0724556, E 5.25444552, term 2.82640645708
+//                          f = 0:   D 3.743350054, gamma 26.377773130,
+//                          I 38.0072645, E 5.24778400, term 2.82300793514
+//   sum = 27.7992104565 -> grey 28.
+// (260, 50): i = 0, j = 60; c = 0 (25 / sqrt(3609) = 0.416): X = 6, Y = 0, so
+//   gamma = 90 exactly and ln I = -10, without the B term: I = 4.53999298e-5,
+//   D = 36 + d = 36.738905611, E = 2.03875884e-7, sum = 1.03976700852e-6 -> 0
+//   (1 - e^(-E/50) taken as -expm1(-E/50), as 1 minus a number so near 1
+//   keeps only half the digits in double precision).
+// (300, 51): i = 1, j = 100; c = 0 (25 / sqrt(10010) = 0.250): X = 10, Y = 0.1,
+//   H = 100.738905611, D = 100.748905611, gamma = 89.429166242, u = 89: entries
+//   89 and 90 (not the -10 of 90 degrees): a = 7.9 + 2 = 9.9, b = 10.0,
+//   ln I = 9.942916624, I = 20804.3343, E = 20.5727959, sum = 86.0153932031 -> 86.
+TEST(PreviewReferencePass, GivesThePixelsWorkedOutByHand) {
+  struct HandPixel {
+    int x, y;
+    double sum;
+    int grey;
+  };
+  const HandPixel pixels[] = {
+      {230, 120, 0.3401849830229238, 0},
+      {200, 67, 27.79921045652503, 28},
+      {260, 50, 1.0397670085172722e-06, 0},
+      {300, 51, 86.01539320306347, 86},
+  };
+  Curve ramp;
+  for (int k = 0; k < kCurveSamples; ++k) ramp[k] = k / 10.0 - 1;
+  const ReferencePreview reference(ramp, 4, 10);
+  for (const HandPixel& p : pixels) {
+    SCOPED_TRACE("column " + std::to_string(p.x) + ", row " + std::to_string(p.y));
+    EXPECT_NEAR(reference.Sum(p.x, p.y), p.sum, 1e-10 * p.sum);
+    EXPECT_EQ(reference.Grey(p.x, p.y), p.grey);
+  }
+
+  const ReferencePreview s1(Flat(0.0), 0, 0), s2(Flat(5.0), 0, 0), s3(Flat(5.0), 0, 20);
+  for (const ChosenPixel& p : kChosenPixels) {
+    SCOPED_TRACE("column " + std::to_string(p.x) + ", row " + std::to_string(p.y));
+    EXPECT_EQ(s1.Grey(p.x, p.y), p.s1);
+    EXPECT_EQ(s2.Grey(p.x, p.y), p.s2);
+    EXPECT_EQ(s3.Grey(p.x, p.y), p.s3);
+  }
 }
 
 struct Setting {

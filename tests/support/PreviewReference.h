@@ -3,7 +3,8 @@
 // sub-position, each step in extended precision and each stored quantity
 // rounded to a double, with nothing skipped, shared or vectorised: the
 // image the fast pass must reproduce exactly, and the yardstick of the
-// benchmarks. BasicReferencePreview<double> runs the same steps in double
+// benchmarks (tests/render/PreviewTest.cpp checks it against pixels worked
+// out by hand). BasicReferencePreview<double> runs the same steps in double
 // precision, a faster yardstick that need not give the same image.
 
 #include <algorithm>

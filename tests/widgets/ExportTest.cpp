@@ -226,7 +226,8 @@ TEST_F(ExportTest, ShortcutsOpenTheExports) {
   const QList<QAction*> entries = form->EditorActions->ContextMenu->actions();
   EXPECT_TRUE(entries.contains(commands->Lm63Action));
   EXPECT_TRUE(entries.contains(commands->EulumdatAction));
-  EXPECT_EQ(commands->Lm63Action->text().toStdString(), kExportLm63Caption);
+  EXPECT_EQ(commands->Lm63Action->text().toStdString(), "Export as IES LM-63-2002\u2026");
+  EXPECT_EQ(commands->EulumdatAction->text().toStdString(), "Export as EULUMDAT\u2026");
   const std::pair<const char*, const char*> keys[] = {{"Ctrl+Shift+E", "a.ldt"}, {"Ctrl+E", "a.ies"}};
   for (const auto& [sequence, saved] : keys) {
     // Shortcuts go to the window that has the focus: the window gets it back

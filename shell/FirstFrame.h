@@ -1,0 +1,95 @@
+#pragma once
+// Work deferred until a window's first frame is on screen, and a
+// measurement aid for start-up built on it: with PROJECT1_FIRST_FRAME_REPORT
+// set in the environment, the first frame of a window, once painted and handed to
+// the display, prints one line on standard error and ends the event loop:
+//
+//     first-frame-ns 123456789 rss-kb 31234
+//
+// the steady clock (CLOCK_MONOTONIC on Linux) in nanoseconds at that moment
+// and the process's resident memory (VmRSS). A script that reads the same
+// clock before starting the process gets the time from start to a shown
+// window (bench/startup/startup-bench). Without the variable nothing is
+// installed. Header-only, so that the bare comparison window uses the very
+// same code.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace first_frame_report {
+
+// VmRSS of this process in kB, -1 where /proc cannot tell.
+inline long ResidentKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) {
+      kb = std::strtol(line + 6, nullptr, 10);
+      break;
+    }
+  }
+  std::fclose(status);
+  return kb;
+}
+
+// Waits for the window's first paint on the display, then runs its work
+// from the event loop's next turn, after the painted frame has been
+// flushed.
+class Watcher : public QObject {
+ public:
+  Watcher(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A paint before the display has exposed the window shows nothing.
+    const auto* widget = static_cast<QWidget*>(watched);
+    const bool exposed = widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
+    if (event->type() == QEvent::Paint && exposed && !reported_) {
+      reported_ = true;
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        work_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+  bool reported_ = false;
+};
+
+}  // namespace first_frame_report
+
+// Runs `work` once, after the first frame of `window` (a top-level widget
+// not yet shown) is on the display. Works installed later run earlier.
+inline void RunAfterFirstFrame(QWidget& window, std::function<void()> work) {
+  window.installEventFilter(new first_frame_report::Watcher(window, std::move(work)));
+}
+
+// Call before the window is first shown, after any RunAfterFirstFrame, so
+// that the report comes before their work.
+inline void ReportFirstFrameOnRequest(QWidget& window) {
+  if (std::getenv("PROJECT1_FIRST_FRAME_REPORT") == nullptr) return;
+  RunAfterFirstFrame(window, [] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first-frame-ns %lld rss-kb %ld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                 first_frame_report::ResidentKilobytes());
+    std::fflush(stderr);
+    QCoreApplication::exit(0);
+  });
+}
