@@ -6,17 +6,25 @@
 #include <QIcon>
 #include <QTimer>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "shell/Application.h"
+#include "shell/DisplayCheck.h"
 #include "shell/Unit1.h"
 
 namespace {
 
 // The window, loading `files` (at most one) as Load would once it is shown.
 int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
+  if (const std::string problem = MissingDisplayProblem(); !problem.empty()) {
+    std::cerr << "Project1: " << problem << '\n';
+    return kExitSomeFileFailed;
+  }
+  std::optional<PlatformStartGuard> guard(std::in_place);
   TApplication application(argc, argv);
+  guard.reset();
   application.setWindowIcon(QIcon(QStringLiteral(":/project1/project1.png")));
   TForm1 form;
   form.show();

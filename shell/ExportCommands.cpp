@@ -8,6 +8,7 @@
 #include "shell/EditorActions.h"
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/Unit1.h"
 
 namespace {
@@ -42,7 +43,9 @@ void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
   LuminaireInfo& info = RememberedLuminaire();
   if (!LuminaireForm->Execute(info)) return;
   if (!dialog.Execute()) return;
-  WriteCurveFile(ExportFileName(format, dialog.FileName), format, IntensityCurve, info, TodaysDate());
+  const std::string fileName = ExportFileName(format, dialog.FileName);
+  if (!MayReplace(form_, fileName)) return;
+  WriteCurveFile(fileName, format, IntensityCurve, info, TodaysDate());
 }
 
 TExportCommands* InstallExportCommands(TForm1* form, TEditorActions& actions) {
