@@ -38,8 +38,10 @@ struct ProgramRun {
   bool timedOut = false;
 };
 
-// Runs the program with `arguments` and no display; its output and status.
-ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+// Runs the program with `arguments` and no display (but for the entries of
+// `extraEnvironment`); its output and status.
+ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& extraEnvironment = {}) {
   const char* program = std::getenv("PROJECT1_EXE");
   if (program == nullptr) throw std::runtime_error("PROJECT1_EXE is not set");
   std::vector<std::string> environment;
@@ -50,6 +52,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
       continue;
     environment.push_back(entry);
   }
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
   std::vector<char*> argv{const_cast<char*>(program)}, envp;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -273,6 +276,20 @@ TEST(CommandLineProgram, HelpVersionAndMisuse) {
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
   }
   EXPECT_NE(RunProgram({"--bogus"}).err.find("bogus"), std::string::npos);
+}
+
+// The window without a display: one line on standard error and status 1,
+// not Qt's abort; also where the display named cannot be reached.
+TEST(CommandLineProgram, WithoutADisplayTheWindowSaysSoInOneLine) {
+  const ProgramRun none = RunProgram({kData + "/flat-curve.ies"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err,
+            "Project1: no display to open the window on (DISPLAY is not set); --info, --convert and --help need none\n");
+  const ProgramRun unreachable = RunProgram({}, {"DISPLAY=:9876"});
+  EXPECT_EQ(unreachable.status, 1);
+  EXPECT_EQ(unreachable.err.rfind("Project1: cannot open the window: ", 0), 0u) << unreachable.err;
+  EXPECT_EQ(Lines(unreachable.err).size(), 1u) << unreachable.err;
+  EXPECT_EQ(none.out + unreachable.out, "");
 }
 
 // The converter writes the format that --to or the output's ending asks for,
