@@ -39,11 +39,13 @@ set(CPACK_PACKAGE_DESCRIPTION
   "A lighting designer draws the vertical light distribution of a luminaire\n"
   "(candela at 0 to 90 degrees from straight down) on a logarithmic chart with\n"
   "the mouse, sees a grey preview of its light on a wall, and saves or loads the\n"
-  "curve as an IES LM-63 photometric file; EULUMDAT (.ldt) files load too.\n"
+  "curve as an IES LM-63 photometric file. EULUMDAT (.ldt) files load too.\n"
   "The curve exports as IES LM-63-2002 and as EULUMDAT.\n"
   "A command line with no display prints the photometric figures of files\n"
-  "(flux, peak, beam and field angles; as text or JSON) and converts between\n"
+  "(flux, peak, beam and field angles, as text or JSON) and converts between\n"
   "the formats.")
+# The pieces are joined without separators: no piece may hold a semicolon,
+# which would split it as a list.
 list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
