@@ -144,7 +144,8 @@ std::string ArgumentBytes(const QString& text) {
   const auto flush = [&](qsizetype end) { bytes += text.mid(runStart, end - runStart).toUtf8().toStdString(); };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i].unicode();
-    const bool escaped = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF && (i == 0 || !text[i - 1].isHighSurrogate());
+    const bool escaped = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF &&
+                         (i == 0 || !text[i - 1].isHighSurrogate());
     if (!escaped) continue;
     flush(i);
     bytes += static_cast<char>(unit - kByteEscape);

@@ -206,7 +206,8 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
   dark.fill(-20000.0);
   const Case cases[] = {
       {folder / "dark", dark, std::string(kNoLightMessage) + "."},
-      {folder / "missing/lamp", SampleCurve(), "Invalid filename: the folder " + folder / "missing" + " does not exist."},
+      {folder / "missing/lamp", SampleCurve(),
+       "Invalid filename: the folder " + folder / "missing" + " does not exist."},
   };
   for (const Case& c : cases) {
     IntensityCurve = c.curve;
