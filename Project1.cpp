@@ -8,18 +8,26 @@
 #include <cstdio>
 #include <ext/stdio_sync_filebuf.h>
 #include <ostream>
+#include <optional>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "shell/Application.h"
 #include "shell/FirstFrame.h"
+#include "shell/DisplayCheck.h"
 #include "shell/Unit1.h"
 
 namespace {
 
 // The window, loading `files` (at most one) as Load would once it is shown.
 int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
+  if (const std::string problem = MissingDisplayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "Project1: %s\n", problem.c_str());
+    return kExitSomeFileFailed;
+  }
+  std::optional<PlatformStartGuard> guard(std::in_place);
   TApplication application(argc, argv);
+  guard.reset();
   TForm1 form;
   // The icon is for the window manager and the task bar, and decoding its
   // PNG is a good part of a start's work: it comes once the first frame is

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QByteArrayView>
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -65,7 +66,7 @@ constexpr int kWindowMaxFiles = 1;
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+std::string Utf8(const QString& text) { return ArgumentBytes(text); }
 
 // The options every parser gets. The help option is the tool's own: Qt's
 // brings "--help-all" along, which lists Qt's window options (-platform,
@@ -104,11 +105,59 @@ const char* ModeName(RunMode mode) {
   return nullptr;
 }
 
+// The long name of an option given more than once (under any of its
+// names), or empty.
+std::string RepeatedOption(const QCommandLineParser& parser) {
+  std::map<QString, int> seen;
+  for (QString name : parser.optionNames()) {
+    if (name == Q("h")) name = Q("help");
+    if (name == Q("v")) name = Q("version");
+    if (++seen[name] == 2) return Utf8(name);
+  }
+  return {};
+}
+
 }  // namespace
+
+// Arguments are bytes: a name that is not UTF-8 (a file name from an older
+// system) stays the same bytes through the parser. Valid UTF-8 is decoded as
+// such; in any other argument each byte from 0x80 up stands for itself as a
+// lone low surrogate (U+DC80..U+DCFF), which no decoded text holds.
+namespace {
+constexpr char16_t kByteEscape = 0xDC00;
+}  // namespace
+
+QString ArgumentText(const char* argument) {
+  const QByteArrayView bytes(argument);
+  if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);
+  QString text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += byte < 0x80 ? QChar(byte) : QChar(static_cast<char16_t>(kByteEscape + byte));
+  }
+  return text;
+}
+
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  qsizetype runStart = 0;
+  const auto flush = [&](qsizetype end) { bytes += text.mid(runStart, end - runStart).toUtf8().toStdString(); };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    const bool escaped = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF &&
+                         (i == 0 || !text[i - 1].isHighSurrogate());
+    if (!escaped) continue;
+    flush(i);
+    bytes += static_cast<char>(unit - kByteEscape);
+    runStart = i + 1;
+  }
+  flush(text.size());
+  return bytes;
+}
 
 QStringList ArgumentsOf(int argc, char** argv) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   return arguments;
 }
 
@@ -117,6 +166,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const StandardOptions standard = Configure(parser);
   if (!parser.parse(arguments.isEmpty() ? QStringList{Q(kProgramName)} : arguments)) {
     return Misuse(Utf8(parser.errorText()));
+  }
+  if (const std::string repeated = RepeatedOption(parser); !repeated.empty()) {
+    return Misuse("--" + repeated + " is given more than once.");
   }
   CommandLine command;
   if (parser.isSet(standard.help)) command.mode = RunMode::Help;

@@ -29,7 +29,7 @@ enum class RunMode {
   Version,  // --version: name and version to standard output, status 0
   Info,     // --info: the figures of each file
   Convert,  // --convert: IN written as OUT
-  Misuse,   // an unknown option or a wrong number of files: usage to standard error, status 2
+  Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 
 // Exit statuses.
@@ -39,16 +39,24 @@ inline constexpr int kExitMisuse = 2;
 
 struct CommandLine {
   RunMode mode = RunMode::Window;
-  std::vector<std::string> files;  // the positional arguments, UTF-8, in order
+  std::vector<std::string> files;  // the positional arguments, their bytes as given, in order
   // The modifying options given, by long name; a switch has an empty value.
+  // Each option is given at most once: a second time is Misuse.
   std::map<std::string, std::string> options;
   std::string problem;  // with Misuse: what is wrong, one line
 
   bool Has(const std::string& option) const { return options.count(option) != 0; }
 };
 
-// The arguments of main as Qt's application object decodes them.
+// The arguments of main, each decoded by ArgumentText.
 QStringList ArgumentsOf(int argc, char** argv);
+
+// An argument as text that gives back its exact bytes through
+// ArgumentBytes, whether or not it is UTF-8: file names reach the system as
+// they were given.
+QString ArgumentText(const char* argument);
+// The bytes of a text from ArgumentText (UTF-8 for any other text).
+std::string ArgumentBytes(const QString& text);
 
 // The command line `arguments` (the program's name first). Never throws for
 // any input.

@@ -76,9 +76,10 @@ inline double InputWattsOf(const LuminaireInfo& info) {
 
 // Reads the input watts as a user types them: empty (blanks only) for none,
 // else digits with an optional "." and fraction digits ("60", "7.5", ".5",
-// "12."), blanks around them allowed. The point is always ".", whatever the
-// locale. False for anything else (a sign, a comma, an exponent, a number
-// too large for a double); `watts` is set only on success.
+// "12.") and an optional exponent ("1e3", "7.5E-1", "2e+2"), blanks around
+// them allowed. The point is always ".", whatever the locale. False for
+// anything else (a sign, a comma, a number out of a double's range);
+// `watts` is set only on success.
 inline bool ParseInputWatts(std::string_view text, std::optional<double>& watts) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) {
@@ -86,9 +87,12 @@ inline bool ParseInputWatts(std::string_view text, std::optional<double>& watts)
     return true;
   }
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  // Digits with at most one point, then optionally an exponent.
+  const auto exponent = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, exponent);
   bool point = false;
   bool digit = false;
-  for (const char c : text) {
+  for (const char c : mantissa) {
     if (c >= '0' && c <= '9') {
       digit = true;
     } else if (c == '.' && !point) {
@@ -98,8 +102,13 @@ inline bool ParseInputWatts(std::string_view text, std::optional<double>& watts)
     }
   }
   if (!digit) return false;
+  if (exponent != std::string_view::npos) {
+    std::string_view power = text.substr(exponent + 1);
+    if (!power.empty() && (power.front() == '+' || power.front() == '-')) power.remove_prefix(1);
+    if (power.empty() || power.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  }
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) return false;
   watts = value;
   return true;

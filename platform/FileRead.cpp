@@ -22,8 +22,7 @@ std::string TooLargeMessage(std::size_t maxBytes) {
 
 // Refuses what is not a regular file of at most `maxBytes`.
 void CheckKind(const struct stat& info, std::size_t maxBytes) {
-  if (S_ISDIR(info.st_mode)) throw EInOutError(kErrorAccessDenied);
-  if (!S_ISREG(info.st_mode)) throw EInOutError(kErrorNotRegularFile, "Not a regular file");
+  if (!S_ISREG(info.st_mode)) throw EInOutError(kErrorNotRegularFile, kNotRegularFileMessage);
   if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes) {
     throw EInOutError(kErrorFileTooLarge, TooLargeMessage(maxBytes));
   }

@@ -12,10 +12,8 @@
 // below what would exhaust the memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;  // 256 MiB
 
-// Error numbers of the refusals with messages of their own. Anything that
-// cannot be read as a file shares the number of "File access denied"; a
-// file too large has the system's number for that (EFBIG).
-inline constexpr int kErrorNotRegularFile = kErrorAccessDenied;
+// The error number of a file too large: the system's number for that
+// (EFBIG).
 inline constexpr int kErrorFileTooLarge = 27;
 
 // The bytes of the file `path` (used as it stands), all of them, exactly as
@@ -23,10 +21,9 @@ inline constexpr int kErrorFileTooLarge = 27;
 // path:
 // - opening, reading and closing carry the system's error mapped as
 //   InOutErrorFromErrno does;
-// - a folder is "File access denied" (kErrorAccessDenied);
-// - anything else that is not a regular file (a named pipe, a device, a
-//   socket) is "Not a regular file" (kErrorNotRegularFile), found without
-//   waiting and without reading from it;
+// - anything that is not a regular file (a folder, a named pipe, a device,
+//   a socket) is "Not a regular file" (kErrorNotRegularFile), found without
+//   opening it, and so without waiting and without reading from it;
 // - a file of more than `maxBytes` bytes is "File too large: more than
 //   256 MiB" (kErrorFileTooLarge; the bound in MiB, or in bytes where it is
 //   no whole number of MiB), found from its size before it is read, or while

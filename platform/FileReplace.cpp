@@ -45,18 +45,54 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The refusals of a folder that let the existing file be written in place.
 bool FolderRefuses(int systemError) { return systemError == EACCES || systemError == EPERM; }
 
-// Truncates and writes the file itself, as a plain text-file rewrite does.
+// Refuses, before anything opens it, a target that is not a regular file:
+// opening a named pipe would wait for a reader, a device may act on being
+// opened, and neither can take the file's place.
+void RefuseUnlessRegular(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) throw EInOutError(kErrorIsAFolder, kIsAFolderMessage);
+  if (!S_ISREG(info.st_mode)) throw EInOutError(kErrorNotRegularFile, kNotRegularFileMessage);
+}
+
+// Empties and writes the file itself, as a plain text-file rewrite does.
+// Opened without waiting, and emptied only once it is known to be a regular
+// file: something else put under the name after the check is refused
+// untouched.
 void WriteInPlace(const std::string& file, std::string_view bytes, const std::string& path) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = -1;
+  do {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  // ENXIO: a named pipe without a reader, or a device without its unit.
+  if (fd < 0 && errno == ENXIO) throw EInOutError(kErrorNotRegularFile, kNotRegularFileMessage);
   if (fd < 0) Fail(errno, path);
   struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (!WriteAll(fd, bytes) || (regular && ::fsync(fd) != 0)) {
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Fail(error, path);
+  }
+  try {
+    RefuseUnlessRegular(info);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     Fail(error, path);
   }
   if (::close(fd) != 0) Fail(errno, path);
+}
+
+// The refusal of a folder that exists yet takes no new file and gives no
+// reason of its own (a kernel's folder such as /proc answers "no such
+// file"), or nothing when `folder` is not such a folder.
+void RefuseFolderWithoutNewFiles(int systemError, const std::string& folder) {
+  struct stat info {};
+  if (systemError == ENOENT && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    throw EInOutError(kErrorAccessDenied, "Cannot create files in the folder " + folder);
+  }
 }
 
 // A new file in a folder, removed again unless it is released.
@@ -139,10 +175,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists) {
-    if (!S_ISREG(info.st_mode)) {
-      WriteInPlace(target, bytes, path);
-      return;
-    }
+    RefuseUnlessRegular(info);
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno, path);
   }
 
@@ -150,6 +183,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   TemporaryFile temporary;
   if (!temporary.Create(folder)) {
     const int error = errno;
+    RefuseFolderWithoutNewFiles(error, folder);
     if (!(exists && FolderRefuses(error))) Fail(error, path);
     WriteInPlace(target, bytes, path);
     return;

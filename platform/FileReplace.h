@@ -17,8 +17,13 @@
 // - An existing file that the process may not write is refused ("File access
 //   denied"), even where the folder would allow replacing it.
 // - A symbolic link is followed: the file it names is replaced.
+// - An existing name that is not a regular file is refused before anything
+//   opens it: a folder with "Is a folder" (kErrorIsAFolder), anything else (a
+//   named pipe, a device, a socket) with "Not a regular file"
+//   (kErrorNotRegularFile); nothing waits for a named pipe's reader.
+// - A folder that exists but takes no new file without saying why (such as
+//   /proc) is "Cannot create files in the folder FOLDER".
 // - Where the folder allows no new file (or no replacement) but the existing
-//   file is writable, and for existing files that are not regular files, the
-//   file is overwritten in place instead; a failure in the middle then leaves
-//   the part written so far.
+//   file is writable, the file is overwritten in place instead; a failure in
+//   the middle then leaves the part written so far.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "platform/InOutError.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -54,9 +56,31 @@ std::optional<int> TableNumberForErrno(int systemError, const std::string& path)
   }
 }
 
+// "Invalid filename", naming the first folder on the way to `path` that is
+// missing or is no folder; the bare message where none is found (the
+// folders changed meanwhile, or one of them may not be searched).
+std::string InvalidFilenameMessage(const std::string& path) {
+  const std::string plain = InOutErrorMessage(kErrorInvalidFilename);
+  std::filesystem::path prefix;
+  for (const std::filesystem::path& part : std::filesystem::path(path).parent_path()) {
+    prefix /= part;
+    struct stat info {};
+    if (::stat(prefix.c_str(), &info) == 0) {
+      if (S_ISDIR(info.st_mode)) continue;
+      return plain + ": " + prefix.string() + " is not a folder";
+    }
+    if (errno == ENOENT) return plain + ": the folder " + prefix.string() + " does not exist";
+    return plain;
+  }
+  return plain;
+}
+
 }  // namespace
 
 EInOutError InOutErrorFromErrno(int systemError, const std::string& path) {
-  if (const std::optional<int> number = TableNumberForErrno(systemError, path)) return EInOutError(*number);
+  if (const std::optional<int> number = TableNumberForErrno(systemError, path)) {
+    if (*number == kErrorInvalidFilename) return EInOutError(*number, InvalidFilenameMessage(path));
+    return EInOutError(*number);
+  }
   return EInOutError(systemError, "I/O error " + std::to_string(systemError));
 }

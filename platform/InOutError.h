@@ -14,6 +14,16 @@ inline constexpr int kErrorReadBeyondEnd = 100;
 inline constexpr int kErrorDiskFull = 101;
 inline constexpr int kErrorInvalidNumericInput = 106;
 
+// Refusals that the message table has no entry for, each with a message of
+// its own: a name that stands for no regular file (a folder given to a
+// reader, a named pipe, a device, a socket) shares the number of "File
+// access denied"; a folder given as a file to write has the system's number
+// for that (EISDIR).
+inline constexpr int kErrorNotRegularFile = kErrorAccessDenied;
+inline constexpr const char* kNotRegularFileMessage = "Not a regular file";
+inline constexpr int kErrorIsAFolder = 21;
+inline constexpr const char* kIsAFolderMessage = "Is a folder";
+
 // "File not found" for 2 and so on; "I/O error %d" for numbers of no message
 // of their own.
 std::string InOutErrorMessage(int errorCode);
@@ -34,7 +44,10 @@ std::string ErrorBoxText(const std::string& message);
 // The error to raise for a failed file operation on `path` with the
 // system's errno `systemError`: a missing file 2, a missing folder or a path
 // through a file 3, too many open files 4, no permission or a read-only file
-// system 5, no space or quota 101. A system code
+// system 5, no space or quota 101. The message of 3 goes on to name the
+// folder at fault ("Invalid filename: the folder /tmp/a does not exist",
+// "Invalid filename: /tmp/notes is not a folder") where it can be found. A
+// system code
 // that has no number of the table's own keeps the message "I/O error %d",
 // even where its value happens to equal a table number (EIO is 5, yet it is
 // no "File access denied").

@@ -3,18 +3,19 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "edit/EditorController.h"
 #include "shell/Application.h"
+#include "shell/FileSystemNames.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ std::string TEditorActions::DroppedFileName(const QMimeData& data) {
   if (!data.hasUrls()) return {};
   const QList<QUrl> urls = data.urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-  const QString path = urls.front().toLocalFile();
-  if (path.isEmpty() || QFileInfo(path).isDir()) return {};
-  return QFile::encodeName(path).toStdString();
+  const std::string path = LocalFileBytes(urls.front());
+  std::error_code ignored;
+  if (path.empty() || std::filesystem::is_directory(path, ignored)) return {};
+  return path;
 }
 
 bool TEditorActions::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include "shell/EditorActions.h"
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
+#include "shell/ReplaceQuestion.h"
 
 TExportCommands::TExportCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
     : QObject(window),
@@ -36,5 +37,7 @@ void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
   if (LuminaireForm == nullptr) LuminaireForm = new TLuminaireForm(static_cast<QWidget*>(parent()));
   if (!LuminaireForm->Execute(info)) return;
   if (!dialog.Execute()) return;
+  // Asked here and not by the controller: the question is a window's.
+  if (!MayReplace(static_cast<QWidget*>(parent()), ExportFileName(format, dialog.FileName))) return;
   controller_.ExportFile(format, dialog.FileName, info);
 }

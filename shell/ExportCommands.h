@@ -2,9 +2,10 @@
 // The main window's two export commands: "Export as IES LM-63-2002…"
 // (Ctrl+E) and "Export as EULUMDAT…" (Ctrl+Shift+E). Each asks for the
 // luminaire (TLuminaireForm, remembered for the rest of the run), then for
-// a file name in a save dialog of its own, and has the controller write the
-// curve (the same path and atomic file replacement as Save). Errors show in
-// the error box.
+// a file name in a save dialog of its own, asks before replacing a file
+// that is there (MayReplace), and has the controller write the curve (the
+// same path and atomic file replacement as Save). Errors show in the error
+// box.
 
 #include <QObject>
 #include <memory>

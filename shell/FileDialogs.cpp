@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "shell/FileSystemNames.h"
+
 QString QtNameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList filters;
@@ -35,6 +37,6 @@ bool TFileDialog::Execute() {
   if (result != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
-  FileName = QFile::encodeName(chosen.front()).toStdString();
+  FileName = FileSystemName(chosen.front());
   return true;
 }

@@ -13,7 +13,8 @@ class TFileDialog {
  public:
   // "ies|*.ies": one entry, described "ies", matching "*.ies".
   std::string Filter;
-  // The chosen name, as the file system spells it (bytes).
+  // The chosen name, as the file system spells it (bytes, also where they
+  // are not valid in the locale's encoding: see FileSystemName).
   std::string FileName;
 
   // Runs the dialog modally; true when the user confirmed a name.

@@ -15,6 +15,7 @@ grep -qx 'Exec=Project1 %f' "$desktop"
 grep -qx 'Icon=project1' "$desktop"
 grep -qx 'MimeType=application/x-iesna-lm63;' "$desktop"
 test -f "$prefix/share/doc/project1/copyright" || { echo "copyright file not installed"; exit 1; }
+zcat "$prefix/share/man/man1/Project1.1.gz" | grep -q '^\.TH PROJECT1 1 ' || { echo "manual page not installed"; exit 1; }
 # The MIME type: a database built from the installed file alone names .ies
 # files by their ending and by their first bytes.
 mime="$prefix/share/mime/packages/project1.xml"

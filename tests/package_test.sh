@@ -23,7 +23,8 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/Project1 ./usr/share/applications/project1.desktop \
   ./usr/share/icons/hicolor/256x256/apps/project1.png ./usr/share/mime/packages/project1.xml \
-  ./usr/share/doc/project1/copyright ./usr/share/doc/project1/changelog.gz; do
+  ./usr/share/doc/project1/copyright ./usr/share/doc/project1/changelog.gz \
+  ./usr/share/man/man1/Project1.1.gz; do
   grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
 done
 if grep -v '^\./usr/' <<<"$contents" | grep -vqx '\./\|\./usr/'; then
@@ -54,9 +55,19 @@ desktop-file-validate "$desktop/usr/share/applications/project1.desktop" || fail
 file "$desktop/usr/bin/Project1" | grep -q 'stripped' && ! file "$desktop/usr/bin/Project1" | grep -q 'not stripped' ||
   fail "the program is not stripped"
 
-# lintian: warnings are allowed, errors are not.
-lintian_out=$(lintian --allow-root "$deb" 2>&1 || true)
+# The description names what the package does.
+for word in EULUMDAT "command line" LM-63-2002; do
+  grep -qi "$word" <<<"$(field Description)" || fail "the description does not mention $word"
+done
+# The manual page documents every option the help lists.
+manual=$(zcat "$desktop/usr/share/man/man1/Project1.1.gz")
+for option in $("$desktop/usr/bin/Project1" --help | grep -o -- '--[a-z0-9-]*' | sort -u); do
+  grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" <<<"$manual" || fail "the manual page lacks $option"
+done
+
+# lintian, with its informational tags: no error and no warning.
+lintian_out=$(lintian --allow-root --display-info "$deb" 2>&1 || true)
 echo "$lintian_out"
-grep -q '^E: ' <<<"$lintian_out" && fail "lintian reports errors"
+grep -q '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
 
 if [ "$failed" -eq 0 ]; then echo "package: 1 passed, 0 failed"; else echo "package: 0 passed, 1 failed"; exit 1; fi

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,10 +35,13 @@ const std::string kData = PROJECT1_TEST_DATA;
 struct ProgramRun {
   int status = -1;
   std::string out, err;
+  bool timedOut = false;
 };
 
-// Runs the program with `arguments` and no display; its output and status.
-ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+// Runs the program with `arguments` and no display (but for the entries of
+// `extraEnvironment`); its output and status.
+ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& extraEnvironment = {}) {
   const char* program = std::getenv("PROJECT1_EXE");
   if (program == nullptr) throw std::runtime_error("PROJECT1_EXE is not set");
   std::vector<std::string> environment;
@@ -47,6 +52,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
       continue;
     environment.push_back(entry);
   }
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
   std::vector<char*> argv{const_cast<char*>(program)}, envp;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -68,7 +74,14 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* texts[2] = {&run.out, &run.err};
   int open = 2;
-  while (open > 0 && poll(fds, 2, 30000) > 0) {
+  // A program that hangs (waiting on a named pipe, say) is killed after
+  // 20 s without output, so that the test fails instead of hanging.
+  while (open > 0) {
+    if (poll(fds, 2, 20000) <= 0) {
+      kill(pid, SIGKILL);
+      run.timedOut = true;
+      break;
+    }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[4096];
@@ -82,6 +95,8 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments) {
       }
     }
   }
+  for (const pollfd& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
   int status = 0;
   waitpid(pid, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -130,6 +145,12 @@ TEST(CommandLineParsing, ModesFilesAndMisuse) {
       {{"Project1", "--convert", "--info", "a.ies", "b.ies"}, RunMode::Misuse, {}, false},
       {{"Project1", "--to", "ldt", "a.ies"}, RunMode::Misuse, {}, false},
       {{"Project1", "--info", "--watts", "5", "a.ies"}, RunMode::Misuse, {}, false},
+      // Each option at most once, under any of its names.
+      {{"Project1", "--convert", "a.ies", "b.ies", "--to", "ies", "--to", "ldt"}, RunMode::Misuse, {}, false},
+      {{"Project1", "--info", "--json", "--json", "a.ies"}, RunMode::Misuse, {}, false},
+      {{"Project1", "--info", "--info", "a.ies"}, RunMode::Misuse, {}, false},
+      {{"Project1", "--convert", "a.ies", "b.ies", "--watts=5", "--watts", "5"}, RunMode::Misuse, {}, false},
+      {{"Project1", "-h", "--help"}, RunMode::Misuse, {}, false},
   };
   for (const auto& c : cases) {
     const CommandLine command = ParseCommandLine(c.arguments);
@@ -143,6 +164,22 @@ TEST(CommandLineParsing, ModesFilesAndMisuse) {
     EXPECT_EQ(command.files, c.files) << shown;
     EXPECT_EQ(command.Has("json"), c.json) << shown;
   }
+}
+
+// File names reach the system as the bytes they were given, UTF-8 or not.
+TEST(CommandLineParsing, ArgumentsKeepTheirBytes) {
+  const std::string names[] = {"bad\xff\xfe.ies", "caf\xc3\xa9.ies", "\xed\xb2\x80.ies", "mixed\xc3\xa9\xe9.ldt",
+                               "emoji\xf0\x9f\x92\xa1.ies"};
+  for (const std::string& name : names) {
+    std::string program = "Project1", info = "--info", copy = name;
+    char* argv[] = {program.data(), info.data(), copy.data()};
+    const CommandLine command = ParseCommandLine(ArgumentsOf(3, argv));
+    EXPECT_EQ(command.mode, RunMode::Info) << name;
+    EXPECT_EQ(command.files, std::vector<std::string>{name});
+    EXPECT_EQ(ArgumentBytes(ArgumentText(name.c_str())), name);
+  }
+  EXPECT_EQ(ParseCommandLine(QStringList{"Project1", "--to", "ies", "--to", "ldt"}).problem,
+            "--to is given more than once.");
 }
 
 TEST(CommandLineJson, StringsAreEscaped) {
@@ -168,7 +205,7 @@ TEST(CommandLineProgram, InfoPrintsABlockForEachFileAndReportsEachFailure) {
                     "\n" + FiguresBlock(planes, p));
   EXPECT_EQ(run.err, missing + ": File not found.\n" +
                          notIes + ": Not an IES file: no TILT= line.\n" +
-                         dir.Path() + ": File access denied.\n");
+                         dir.Path() + ": Not a regular file.\n");
 
   const ProgramRun good = RunProgram({"--info", planes});
   EXPECT_EQ(good.status, 0) << good.err;
@@ -241,6 +278,20 @@ TEST(CommandLineProgram, HelpVersionAndMisuse) {
   EXPECT_NE(RunProgram({"--bogus"}).err.find("bogus"), std::string::npos);
 }
 
+// The window without a display: one line on standard error and status 1,
+// not Qt's abort; also where the display named cannot be reached.
+TEST(CommandLineProgram, WithoutADisplayTheWindowSaysSoInOneLine) {
+  const ProgramRun none = RunProgram({kData + "/flat-curve.ies"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err,
+            "Project1: no display to open the window on (DISPLAY is not set); --info, --convert and --help need none\n");
+  const ProgramRun unreachable = RunProgram({}, {"DISPLAY=:9876"});
+  EXPECT_EQ(unreachable.status, 1);
+  EXPECT_EQ(unreachable.err.rfind("Project1: cannot open the window: ", 0), 0u) << unreachable.err;
+  EXPECT_EQ(Lines(unreachable.err).size(), 1u) << unreachable.err;
+  EXPECT_EQ(none.out + unreachable.out, "");
+}
+
 // The converter writes the format that --to or the output's ending asks for,
 // with the luminaire's description, and fails without touching the output.
 TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
@@ -279,10 +330,53 @@ TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
   EXPECT_NE(badFormat.err.find("pdf"), std::string::npos);
   const ProgramRun badWatts = RunProgram({"--convert", in, kept, "--watts", "1,5"});
   EXPECT_EQ(badWatts.status, 2);
-  const ProgramRun noFolder = RunProgram({"--convert", in, dir / "no/such/folder.ies"});
-  EXPECT_EQ(noFolder.status, 1);
-  EXPECT_NE(noFolder.err.find(dir / "no/such/folder.ies" + ": "), std::string::npos) << noFolder.err;
+  const ProgramRun twice = RunProgram({"--convert", in, kept, "--to", "ies", "--to", "ldt"});
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_EQ(twice.err.rfind("Project1: --to is given more than once.\n", 0), 0u) << twice.err;
   EXPECT_EQ(ReadWholeFile(kept), "the user's file");
+
+  // Watts in exponent form, and names that are not UTF-8, both ways.
+  const std::string odd = dir / "odd\xff\xfe.ies";
+  const ProgramRun exponent = RunProgram({"--convert", in, odd, "--to", "lm63-2002", "--watts", "1e3"});
+  ASSERT_EQ(exponent.status, 0) << exponent.err;
+  EXPECT_NE(ReadWholeFile(odd).find("\r\n1.0 1 1000\r\n"), std::string::npos) << ReadWholeFile(odd);
+  const ProgramRun back = RunProgram({"--info", odd});
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(back.out.rfind(odd + "\n", 0), 0u) << back.out;
+}
+
+// Names that are no regular file are refused at once, never opened (no
+// wait on a named pipe), each failure saying what is wrong; the output is
+// left as it was.
+TEST(CommandLineProgram, NamesThatAreNoRegularFileAreRefusedAtOnce) {
+  TempFolder dir;
+  const std::string in = dir.Write("in.ies", FormatIesFile(Curve{}));
+  const std::string fifo = dir / "pipe.ies";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const bool root = geteuid() == 0;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"--convert", in, fifo}, fifo + ": Not a regular file.\n"},
+      {{"--convert", fifo, dir / "out.ies"}, fifo + ": Not a regular file.\n"},
+      {{"--info", fifo}, fifo + ": Not a regular file.\n"},
+      {{"--info", dir.Path()}, dir.Path() + ": Not a regular file.\n"},
+      {{"--convert", in, dir.Path()}, dir.Path() + ": Is a folder.\n"},
+      {{"--convert", in, dir / "no/such/out.ies"},
+       dir / "no/such/out.ies" + ": Invalid filename: the folder " + dir / "no" + " does not exist.\n"},
+      {{"--convert", in, "/proc/version"},
+       std::string("/proc/version: ") + (root ? "Cannot create files in the folder /proc." : "File access denied.") +
+           "\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram(c.arguments);
+    EXPECT_FALSE(run.timedOut) << c.arguments[2 % c.arguments.size()];
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"in.ies", "pipe.ies"}));
 }
 
 }  // namespace

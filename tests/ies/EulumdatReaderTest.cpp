@@ -15,6 +15,7 @@
 #include "ies/IesReader.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -360,18 +361,30 @@ TEST(EulumdatFile, TheNameChoosesTheFormat) {
   }
 }
 
-TEST(EulumdatFile, WhatIsNotARegularFileIsRefused) {
+// Either reader, chosen by the name's ending, refuses what is not a
+// regular file before opening it (a named pipe would wait for a writer),
+// and a missing file with the table's message.
+TEST(CurveFile, WhatIsNotARegularFileIsRefusedByEitherReader) {
   TempFolder dir;
-  const std::string fifo = dir / "pipe.ldt";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, dir / "missing.ldt"}) {
+  const std::string fifoIes = dir / "pipe.ies", fifoLdt = dir / "pipe.ldt";
+  ASSERT_EQ(::mkfifo(fifoIes.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(fifoLdt.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.ldt");
+  PipeWatchdog ies(fifoIes, PipeWatchdog::Waiting::Reader), ldt(fifoLdt, PipeWatchdog::Waiting::Reader);
+  const std::pair<std::string, std::string> cases[] = {
+      {fifoIes, "Not a regular file"},        {fifoLdt, "Not a regular file"},
+      {dir / "folder.ldt", "Not a regular file"}, {dir.Path(), "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},    {dir / "missing.ldt", "File not found"},
+  };
+  for (const auto& [path, message] : cases) {
     try {
-      LoadEulumdatFile(path);
+      LoadCurveFile(path);
       ADD_FAILURE() << path << " was read";
     } catch (const EInOutError& error) {
-      EXPECT_STREQ(error.what(), path == fifo ? "Not a regular file" : "File not found") << path;
+      EXPECT_EQ(error.what(), message) << path;
     }
   }
+  EXPECT_FALSE(ies.Stop() || ldt.Stop()) << "a read waited for a writer";
 }
 
 }  // namespace

@@ -178,13 +178,14 @@ TEST(Lm63Writer, SavesThroughTheFileReplacement) {
 
 TEST(LuminaireInfo, WattsAsTypedWithThePointWhateverTheLocale) {
   const std::pair<const char*, std::optional<double>> good[] = {
-      {"", std::nullopt}, {"  ", std::nullopt}, {"60", 60.0}, {" 7.5 ", 7.5}, {".5", 0.5}, {"12.", 12.0}, {"0", 0.0}};
+      {"", std::nullopt}, {"  ", std::nullopt}, {"60", 60.0}, {" 7.5 ", 7.5}, {".5", 0.5}, {"12.", 12.0}, {"0", 0.0},
+      {"1e3", 1000.0}, {"7.5E-1", 0.75}, {"2e+2", 200.0}, {".5e1", 5.0}};
   for (const auto& [text, want] : good) {
     std::optional<double> watts = 99.0;
     EXPECT_TRUE(ParseInputWatts(text, watts)) << text;
     EXPECT_EQ(watts, want) << text;
   }
-  for (const char* text : {"-1", "+1", "7,5", "1e3", ".", "1.2.3", "inf", "nan", "12 W", "0x10"}) {
+  for (const char* text : {"-1", "+1", "7,5", ".", "1.2.3", "inf", "nan", "12 W", "0x10", "e3", "1e", "1e+", "1e3.5", "1e-5e2", "1e400", "-1e3"}) {
     std::optional<double> watts = 99.0;
     EXPECT_FALSE(ParseInputWatts(text, watts)) << text;
     EXPECT_EQ(watts, 99.0) << text;

@@ -5,13 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/InOutError.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,8 +48,8 @@ TEST_F(FileRead, GivesEveryByteOfARegularFile) {
 
 TEST_F(FileRead, FailuresToOpenCarryTheSystemsError) {
   ExpectError(ReadError(folder / "missing.ies"), kErrorFileNotFound, "File not found", "missing file");
-  ExpectError(ReadError(folder / "no-folder/a.ies"), kErrorInvalidFilename, "Invalid filename", "missing folder");
-  ExpectError(ReadError(folder.Path()), kErrorAccessDenied, "File access denied", "a folder");
+  ExpectError(ReadError(folder / "no-folder/a.ies"), kErrorInvalidFilename,
+              "Invalid filename: the folder " + folder / "no-folder" + " does not exist", "missing folder");
   if (::geteuid() != 0) {
     const std::string locked = folder.Write("locked.ies", "x");
     ::chmod(locked.c_str(), 0);
@@ -60,56 +57,21 @@ TEST_F(FileRead, FailuresToOpenCarryTheSystemsError) {
   }
 }
 
-// Opens the named pipe for writing after `patience` unless Stop comes first,
-// which frees a reader that waits in open for a writer: a wait turns into
-// a failed expectation instead of a test that never ends.
-class PipeWatchdog {
- public:
-  PipeWatchdog(const std::string& fifo, std::chrono::seconds patience)
-      : thread_([this, fifo, patience] {
-          std::unique_lock lock(mutex_);
-          if (stopped_.wait_for(lock, patience, [this] { return stop_; })) return;
-          hadToFree_ = true;
-          const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-          if (fd >= 0) ::close(fd);
-        }) {}
-  ~PipeWatchdog() { Stop(); }
-
-  // True when the reader had to be freed.
-  bool Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    stopped_.notify_one();
-    if (thread_.joinable()) thread_.join();
-    return hadToFree_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable stopped_;
-  bool stop_ = false;
-  bool hadToFree_ = false;
-  std::thread thread_;
-};
-
-TEST_F(FileRead, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+// Nothing but a regular file is opened: a named pipe would wait for a
+// writer for good, a device would be read until the memory runs out.
+TEST_F(FileRead, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
   const std::string fifo = folder / "pipe.ies";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  PipeWatchdog watchdog(fifo, std::chrono::seconds(10));
-  const EInOutError error = ReadError(fifo);
-  EXPECT_FALSE(watchdog.Stop()) << "the read waited for a writer";
-  ExpectError(error, kErrorNotRegularFile, "Not a regular file", "a named pipe");
-}
-
-TEST_F(FileRead, DevicesAreRefusedWithoutBeingRead) {
-  for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"}) {
-    ExpectError(ReadError(device), kErrorNotRegularFile, "Not a regular file", device);
-  }
-  // Through a link too.
+  const std::string socket = folder / "socket.ies";
+  ASSERT_TRUE(BindSocket(socket));
+  std::filesystem::create_directory(folder / "folder.ies");
   std::filesystem::create_symlink("/dev/zero", folder / "zero.ies");
-  ExpectError(ReadError(folder / "zero.ies"), kErrorNotRegularFile, "Not a regular file", "a link to /dev/zero");
+  PipeWatchdog watchdog(fifo, PipeWatchdog::Waiting::Reader);
+  for (const std::string& path : {fifo, socket, folder / "folder.ies", folder.Path(), "/dev/zero"s, "/dev/urandom"s,
+                                  "/dev/null"s, folder / "zero.ies"}) {
+    ExpectError(ReadError(path), kErrorNotRegularFile, "Not a regular file", path);
+  }
+  EXPECT_FALSE(watchdog.Stop()) << "the read waited for a writer";
 }
 
 TEST_F(FileRead, AFileOverTheBoundIsRefusedBeforeItIsRead) {

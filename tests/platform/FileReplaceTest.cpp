@@ -13,6 +13,7 @@
 
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -190,6 +191,8 @@ TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
   // A missing file in a folder that exists, or a missing folder on the way.
   EXPECT_EQ(InOutErrorFromErrno(ENOENT, folder / "x.ies").ErrorCode, kErrorFileNotFound);
   EXPECT_EQ(InOutErrorFromErrno(ENOENT, folder / "missing/x.ies").ErrorCode, kErrorInvalidFilename);
+  EXPECT_EQ(InOutErrorFromErrno(ENOENT, folder / "missing/x.ies").what(),
+            "Invalid filename: the folder " + folder / "missing" + " does not exist");
   EXPECT_EQ(InOutErrorFromErrno(ENOSPC, folder / "x.ies").what(), std::string("Disk full"));
   // System codes without a number of their own keep "I/O error %d", also
   // where the value equals a table number.
@@ -204,11 +207,44 @@ TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
   TempFolder folder;
   WriteTestFile(folder / "plain", kOldBytes);
   std::filesystem::create_directory(folder / "folder.ies");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder / "missing/lamp.ies", "Invalid filename: the folder " + folder / "missing" + " does not exist"},
+      {folder / "missing/deeper/lamp.ies", "Invalid filename: the folder " + folder / "missing" + " does not exist"},
+      {folder / "plain/lamp.ies", "Invalid filename: " + folder / "plain" + " is not a folder"},
+      {folder / (std::string(300, 'x') + ".ies"), "I/O error " + std::to_string(ENAMETOOLONG)},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      WriteWholeFile(path, kNewBytes);
+      ADD_FAILURE() << path << " was written";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.what(), message) << path;
+    }
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folder.ies", "plain"}));
+  EXPECT_EQ(ReadWholeFile(folder / "plain"), kOldBytes);
+}
+
+// What is not a regular file is refused before it is opened: a named pipe
+// would wait for a reader, a device would take the bytes, a folder or a
+// socket cannot be replaced by a file.
+TEST(WriteWholeFile, WhatIsNotARegularFileIsRefusedWithoutOpeningIt) {
+  TempFolder folder;
+  const std::string fifo = folder / "pipe.ies";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(BindSocket(folder / "socket.ies"));
+  std::filesystem::create_directory(folder / "folder.ies");
+  std::filesystem::create_symlink("pipe.ies", folder / "to-pipe.ies");
+  std::filesystem::create_symlink("folder.ies", folder / "to-folder.ies");
+  const std::vector<std::string> names = folder.Names();
+  PipeWatchdog watchdog(fifo, PipeWatchdog::Waiting::Writer);
   const std::pair<std::string, int> cases[] = {
-      {folder / "missing/lamp.ies", kErrorInvalidFilename},
-      {folder / "plain/lamp.ies", kErrorInvalidFilename},
-      {folder / "folder.ies", EISDIR},
-      {folder / (std::string(300, 'x') + ".ies"), ENAMETOOLONG},
+      {fifo, kErrorNotRegularFile},
+      {folder / "socket.ies", kErrorNotRegularFile},
+      {"/dev/null", kErrorNotRegularFile},
+      {folder / "to-pipe.ies", kErrorNotRegularFile},
+      {folder / "folder.ies", kErrorIsAFolder},
+      {folder / "to-folder.ies", kErrorIsAFolder},
   };
   for (const auto& [path, code] : cases) {
     try {
@@ -216,10 +252,25 @@ TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
       ADD_FAILURE() << path << " was written";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.ErrorCode, code) << path;
+      EXPECT_STREQ(error.what(), code == kErrorIsAFolder ? "Is a folder" : "Not a regular file") << path;
     }
   }
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folder.ies", "plain"}));
-  EXPECT_EQ(ReadWholeFile(folder / "plain"), kOldBytes);
+  EXPECT_FALSE(watchdog.Stop()) << "the write waited for a reader";
+  EXPECT_EQ(folder.Names(), names);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "folder.ies"));
+}
+
+// A kernel's folder takes no new file and says "no such file"; the message
+// says what is wrong instead. Without root the file itself is read-only.
+TEST(WriteWholeFile, AFolderThatTakesNoFilesIsNamed) {
+  ASSERT_TRUE(std::filesystem::is_regular_file("/proc/version"));
+  try {
+    WriteWholeFile("/proc/version", kNewBytes);
+    ADD_FAILURE() << "/proc/version was written";
+  } catch (const EInOutError& error) {
+    EXPECT_STREQ(error.what(), IsRoot() ? "Cannot create files in the folder /proc" : "File access denied");
+  }
 }
 
 TEST(WriteWholeFile, ALinkKeepsPointingAtTheReplacedFile) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
@@ -15,8 +16,8 @@
 #include <string>
 #include <vector>
 
-// The file dialog gets a name typed in (or is cancelled); message boxes are
-// accepted and their texts kept.
+// The file dialog gets a name typed in (or is cancelled); error boxes are
+// accepted and their texts kept; questions get `answer`, their texts kept.
 class ModalDriver {
  public:
   ModalDriver() {
@@ -32,6 +33,9 @@ class ModalDriver {
   bool cancel = false;
   std::function<void()> beforeConfirm;
   std::function<void()> onBox;
+
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  std::vector<std::string> questions;
 
   std::vector<std::string> boxTexts;
   std::vector<QString> boxTitles;
@@ -54,6 +58,10 @@ class ModalDriver {
       edit->setText(QFile::decodeName(QByteArray::fromStdString(name)));
       if (beforeConfirm) beforeConfirm();
       static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept
+    } else if (auto* question = qobject_cast<QMessageBox*>(modal);
+               question != nullptr && question->icon() == QMessageBox::Question) {
+      questions.push_back(question->text().toStdString());
+      question->button(answer)->click();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (onBox) onBox();
       boxTexts.push_back(box->text().toStdString());

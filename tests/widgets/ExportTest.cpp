@@ -3,6 +3,7 @@
 // name rule, the shortcuts, cancelling, and refusals shown in the error box.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "shell/LuminaireForm.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -203,7 +206,8 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
   dark.fill(-20000.0);
   const Case cases[] = {
       {folder / "dark", dark, std::string(kNoLightMessage) + "."},
-      {folder / "missing/lamp", SampleCurve(), "Invalid filename."},
+      {folder / "missing/lamp", SampleCurve(),
+       "Invalid filename: the folder " + folder / "missing" + " does not exist."},
   };
   for (const Case& c : cases) {
     IntensityCurve = c.curve;
@@ -217,6 +221,47 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
     EXPECT_TRUE(form->isVisible());
   }
   EXPECT_TRUE(folder.Names().empty());
+}
+
+// An export asks before it replaces a file ("No" keeps the file and writes
+// nothing); a new name, or a name that is no regular file (refused by the
+// write), is not asked about.
+TEST_F(ExportTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string kept = folder.Write("lamp.ldt", "the user's file");
+  const std::string expected = FormatEulumdatFile(SampleCurve(), LuminaireInfo{}, TodaysDate(), kept);
+  const struct {
+    std::string typed;
+    QMessageBox::StandardButton answer;
+    std::size_t questions;
+    std::string content;
+  } cases[] = {
+      {"lamp", QMessageBox::No, 1, "the user's file"},
+      {"lamp.ldt", QMessageBox::Yes, 1, expected},
+  };
+  for (const auto& c : cases) {
+    FormDriver forms;
+    ModalDriver files;
+    files.name = folder / c.typed;
+    files.answer = c.answer;
+    Run(ExportFormat::Eulumdat);
+    ASSERT_EQ(files.questions.size(), c.questions) << c.typed;
+    EXPECT_EQ(files.questions[0], "lamp.ldt already exists. Replace it?");
+    EXPECT_TRUE(files.boxTexts.empty());
+    EXPECT_EQ(ReadWholeFile(kept), c.content) << c.typed;
+  }
+  ASSERT_EQ(mkfifo((folder / "pipe.ies").c_str(), 0600), 0);
+  PipeWatchdog watchdog(folder / "pipe.ies", PipeWatchdog::Waiting::Writer);
+  for (const char* typed : {"new", "pipe.ies"}) {
+    FormDriver forms;
+    ModalDriver files;
+    files.name = folder / typed;
+    Run(ExportFormat::Lm63_2002);
+    EXPECT_TRUE(files.questions.empty()) << typed;
+    EXPECT_EQ(files.boxTexts, typed == std::string("new") ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{"Not a regular file."});
+  }
+  EXPECT_FALSE(watchdog.Stop()) << "the export waited for a reader of the named pipe";
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lamp.ldt", "new.ies", "pipe.ies"}));
 }
 
 TEST_F(ExportTest, ShortcutsOpenTheExports) {

@@ -2,6 +2,7 @@
 // refusals that leave the curve and the window as they were.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "shell/Unit1.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -77,17 +79,21 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
   const std::string header = "IESNA:\r\nTILT=NONE\r\n1 1000 1 1 1 1 2 0 0 0\r\n1 1 20\r\n";
   std::string manyAngles = header;
   for (int k = 1; k <= 1000; ++k) manyAngles += std::to_string(k) + " ";
+  const std::string fifo = dir / "pipe.ies";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::pair<std::string, std::string> cases[] = {
       {dir.Write("comma.ies", header + "0 0 250,5\r\n"), "Invalid numeric input."},
       {dir.Write("notilt.ies", "IESNA:\r\n1 2 3\r\n"), "Not an IES file: no TILT= line."},
       {dir.Write("many.ies", manyAngles), "More than 999 vertical angles."},
       {dir / "missing.ies", "File not found."},
+      {fifo, "Not a regular file."},
       {dir.Write("flood.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 2 2 0 0 0\r\n1 1 20\r\n-90 0 90\r\n0\r\n5 3 2\r\n"),
        "Type B photometry (floodlights) cannot be shown as a vertical distribution."},
       {dir.Write("short.LDT", "Maker\r\n1\r\n1\r\n"),
        "Not a complete EULUMDAT file: line 4 (number of C-planes) is missing."},
   };
   const Curve before = IntensityCurve;
+  PipeWatchdog watchdog(fifo, PipeWatchdog::Waiting::Reader);
   for (const auto& [path, message] : cases) {
     Mark();
     const QImage shown = form->Framebuffer().copy();
@@ -99,6 +105,7 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
     EXPECT_TRUE(Marked()) << path;
     EXPECT_TRUE(form->isVisible());
   }
+  EXPECT_FALSE(watchdog.Stop()) << "the load waited for a writer of the named pipe";
 }
 
 // A name ending in ".ldt" (any case) is read as EULUMDAT.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -25,6 +26,7 @@
 #include "shell/Unit1.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,6 +92,9 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
   WriteTestFile(folder / "plain", "a file, not a folder");
   WriteTestFile(folder / "kept.ies", "old");
   std::filesystem::create_symlink("missing/lamp.ies", folder / "dangling.ies");
+  ASSERT_EQ(mkfifo((folder / "pipe.ies").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.ies");
+  PipeWatchdog watchdog(folder / "pipe.ies", PipeWatchdog::Waiting::Writer);
   const bool root = geteuid() == 0;
 
   struct Case {
@@ -123,8 +128,11 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
   };
 
   const Case cases[] = {
-      {folder / "missing/lamp", "Invalid filename.", nullptr, nullptr},
-      {folder / "plain/lamp", "Invalid filename.", nullptr, nullptr},
+      {folder / "missing/lamp", "Invalid filename: the folder " + folder / "missing" + " does not exist.", nullptr,
+       nullptr},
+      {folder / "plain/lamp", "Invalid filename: " + folder / "plain" + " is not a folder.", nullptr, nullptr},
+      {folder / "pipe", "Not a regular file.", nullptr, nullptr},
+      {folder / "folder", "Is a folder.", nullptr, nullptr},
       {folder / "dangling.ies", "File not found.", nullptr, nullptr},
       {folder / "lamp", "File access denied.", unprivileged, privileged},
       {folder / "kept.ies", "I/O error 27.", lowerFileSize, restoreFileSize},
@@ -140,10 +148,14 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
     EXPECT_EQ(driver.boxTexts[0], c.message) << c.name;
     EXPECT_EQ(driver.boxTitles[0].toStdString(), "Project1");
     EXPECT_EQ(ReadWholeFile(folder / "kept.ies"), "old");
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.ies", "kept.ies", "plain"})) << c.name;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.ies", "folder.ies", "kept.ies", "pipe.ies", "plain"}))
+        << c.name;
     EXPECT_EQ(IntensityCurve, SampleCurve());
     EXPECT_TRUE(form->isVisible());
   }
+
+  EXPECT_FALSE(watchdog.Stop()) << "the save waited for a reader of the named pipe";
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.ies"));
 
   ModalDriver driver;
   driver.name = folder / "kept";
