@@ -90,11 +90,13 @@ std::string ShortestText(double value) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+}  // namespace
+
 // The text of a candela value whose logarithm, as a reader takes it, is
 // `value`, where a double next to e^value has one (the shortest text of
 // them, the nearest to e^value among equals: a file's "1500" stays
 // "1500"); the text of e^value otherwise.
-std::string CandelaTextFor(double value) {
+std::string CandelaText(double value) {
   const double candela = std::exp(value);
   if (!std::isfinite(value) || !std::isfinite(candela)) {
     throw EInOutError(kErrorInvalidNumericInput, "The curve holds an intensity that a table cannot carry");
@@ -116,8 +118,6 @@ std::string CandelaTextFor(double value) {
   }
   return best.empty() ? ShortestText(candela) : best;
 }
-
-}  // namespace
 
 bool IsTableFileName(std::string_view fileName) {
   return EndsWithIgnoringCase(fileName, ".csv") || EndsWithIgnoringCase(fileName, ".tsv");
@@ -173,12 +173,27 @@ Curve ParseCurveTable(std::string_view text) {
   return ResampleToWholeDegrees(angles, logValues);
 }
 
+std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma) {
+  std::vector<double> numbers;
+  while (!text.empty()) {
+    const std::size_t feed = text.find('\n');
+    const std::string_view line = Trimmed(text.substr(0, feed));
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    if (line.empty()) continue;
+    const std::optional<double> number = TableNumberValue(line, decimalComma);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  if (numbers.empty()) return std::nullopt;
+  return numbers;
+}
+
 Curve LoadTableFile(const std::string& fileName) { return ParseCurveTable(ReadWholeFile(fileName)); }
 
 std::string FormatCurveTable(const Curve& curve, char separator) {
   std::string text = std::string("angle") + separator + "candela\n";
   for (int k = 0; k < kCurveSamples; ++k) {
-    text += std::to_string(k) + separator + CandelaTextFor(curve[static_cast<std::size_t>(k)]) + '\n';
+    text += std::to_string(k) + separator + CandelaText(curve[static_cast<std::size_t>(k)]) + '\n';
   }
   return text;
 }

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Curve.h"
 
@@ -52,6 +53,18 @@ Curve ParseCurveTable(std::string_view text);
 // Reads the file `fileName` (used as it stands) with ReadWholeFile and
 // returns ParseCurveTable of its bytes. Throws EInOutError on any failure.
 Curve LoadTableFile(const std::string& fileName);
+
+// The numbers of a text that holds one number a line (blank lines
+// anywhere), with a decimal comma allowed when `decimalComma`: a column
+// pasted from a spreadsheet. Nothing when a line holds anything else, or
+// when there is no number.
+std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma);
+
+// The text a table gives the candela value of a sample of value
+// `logValue` (a natural logarithm), as FormatCurveTable writes it. Throws
+// EInOutError(106) when it is not finite or its intensity beyond a
+// double's range.
+std::string CandelaText(double logValue);
 
 // The text of the table for `curve`, `separator` between the fields
 // (',' or '\t'), lines ending in "\n". Throws EInOutError(106) when a

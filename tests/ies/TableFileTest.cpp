@@ -124,6 +124,17 @@ TEST(TableFile, NumbersAsCellsAreTyped) {
   EXPECT_EQ(TableNumberValue("0x10", true), std::nullopt);
 }
 
+TEST(TableFile, ColumnsOfNumbersAsPastedFromASpreadsheet) {
+  EXPECT_EQ(ParseNumberColumn("100\n\n 2.5e2\r\n300\n", false), (std::vector<double>{100, 250, 300}));
+  EXPECT_EQ(ParseNumberColumn("1,5\n2\n", true), (std::vector<double>{1.5, 2}));
+  EXPECT_EQ(ParseNumberColumn("1,5\n2\n", false), std::nullopt) << "a pair, not a number";
+  EXPECT_EQ(ParseNumberColumn("0\t100\n", true), std::nullopt);
+  EXPECT_EQ(ParseNumberColumn("Candela\n100\n", true), std::nullopt);
+  EXPECT_EQ(ParseNumberColumn("\n \n", true), std::nullopt);
+  EXPECT_EQ(CandelaText(std::log(1500.0)), "1500");
+  EXPECT_EQ(CandelaText(0.0), "1");
+}
+
 // Curves of every kind a session makes: drawn values in tenths, smoothed
 // means of them, values a file gives, the flat start and the floor.
 std::vector<Curve> SampleCurves() {
