@@ -59,6 +59,8 @@ TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QLi
   Grid = new TValueGrid(kCurveSamples, 2, this);
   Grid->setHorizontalHeaderLabels({QString::fromUtf8("Angle (\u00B0)"), QStringLiteral("Intensity (cd)")});
   Grid->verticalHeader()->hide();
+  // Rows as tall as a line of text, so that many show at once.
+  Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 4);
   Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
