@@ -18,8 +18,7 @@ TValueCommands::TValueCommands(QWidget* window, EditorController& controller, TE
     : QObject(window),
       ImportDialog(std::make_unique<TOpenDialog>(window)),
       window_(window),
-      controller_(controller),
-      actions_(actions) {
+      controller_(controller) {
   ImportDialog->Filter = kTableFilter;
   actions.AddSeparator();
   ValuesAction = actions.AddEntry(QString::fromUtf8(kValuesCaption), {QKeySequence(Qt::CTRL | Qt::Key_T)},
@@ -32,7 +31,9 @@ TValueCommands::TValueCommands(QWidget* window, EditorController& controller, TE
 TValueCommands::~TValueCommands() = default;
 
 void TValueCommands::ValuesClick() {
-  if (table_ == nullptr) table_ = new TValueTable(window_, controller_, {actions_.UndoAction, actions_.RedoAction});
+  // The main window's keys (undo, redo, save, load, the exports, these
+  // entries) work in the table window too.
+  if (table_ == nullptr) table_ = new TValueTable(window_, controller_, window_->actions());
   table_->ShowBeside();
 }
 

@@ -53,6 +53,5 @@ class TValueCommands : public QObject {
 
   QWidget* window_;
   EditorController& controller_;
-  TEditorActions& actions_;
   TValueTable* table_ = nullptr;
 };

@@ -47,7 +47,7 @@ class TValueTable : public QWidget {
  public:
   // A window of its own, owned by `owner` (the main window) and placed
   // beside it when first shown. `shared` are actions of the main window
-  // whose shortcuts work here too (Undo and Redo).
+  // whose shortcuts work here too.
   TValueTable(QWidget* owner, EditorController& controller, const QList<QAction*>& shared);
   ~TValueTable() override;
 

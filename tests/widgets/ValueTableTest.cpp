@@ -111,6 +111,17 @@ TEST_F(ValueTableTest, ShowsTheNinetyOneSamplesBesideTheWindow) {
   EXPECT_EQ(form->size(), QSize(kClientWidth, kClientHeight)) << "the main window stays as it is";
 }
 
+TEST_F(ValueTableTest, TheMainWindowsKeysWorkInTheTable) {
+  Type(7, QStringLiteral("50"));
+  ASSERT_EQ(IntensityCurve[7], std::log(50.0));
+  table->activateWindow();
+  table->Grid->setFocus();
+  QTest::keyClick(table->Grid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(IntensityCurve[7], 0.0) << "Ctrl+Z in the table undoes";
+  QTest::keyClick(table->Grid, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(IntensityCurve[7], std::log(50.0)) << "Ctrl+Y redoes";
+}
+
 TEST_F(ValueTableTest, ATypedValueIsOneUndoStepAndTheChartFollows) {
   const Curve before = IntensityCurve;
   for (const QString& typed : {QStringLiteral("1500"), QStringLiteral("1.5e3"), QStringLiteral(" 1500.0 ")}) {
