@@ -37,8 +37,8 @@ const ModeOption kModeOptions[] = {
      "Prints the photometric figures of each FILE, read as the Load button reads it, and exits.", 1, kAnyNumber},
     {RunMode::Convert, "convert",
      "Reads the first FILE as the Load button reads it (EULUMDAT when it ends in .ldt, else IES) and writes "
-     "it to the second FILE in the format of --to, or else by its ending (.ldt EULUMDAT, anything else the "
-     "Save button's layout).",
+     "it to the second FILE in the format of --to, or else by its ending (.ldt EULUMDAT, .csv or .tsv a "
+     "table of the 91 angles and candela values, anything else the Save button's layout).",
      2, 2},
 };
 
@@ -59,6 +59,10 @@ const ModifierOption kModifierOptions[] = {
     {"manufacturer", "With --convert: the luminaire's manufacturer.", "TEXT", Bit(RunMode::Convert)},
     {"lamp", "With --convert: the lamp.", "TEXT", Bit(RunMode::Convert)},
     {"watts", "With --convert: the input watts, a number of 0 or more.", "W", Bit(RunMode::Convert)},
+    {"scale-flux", "With --convert: multiplies the curve so that its luminous flux is LM lumens.", "LM",
+     Bit(RunMode::Convert)},
+    {"scale-peak", "With --convert: multiplies the curve so that its peak intensity is CD candela.", "CD",
+     Bit(RunMode::Convert)},
 };
 
 // What the window takes without a mode option.
@@ -88,7 +92,9 @@ StandardOptions Configure(QCommandLineParser& parser) {
                          ? QCommandLineOption(Q(option.name), Q(option.description))
                          : QCommandLineOption(Q(option.name), Q(option.description), Q(option.valueName)));
   }
-  parser.addPositionalArgument(Q("FILE"), Q("An .ies file, or an .ldt (EULUMDAT) file."), Q("[FILE...]"));
+  parser.addPositionalArgument(
+      Q("FILE"), Q("An .ies file, an .ldt (EULUMDAT) file, or a .csv or .tsv table of angle and candela."),
+      Q("[FILE...]"));
   return standard;
 }
 

@@ -7,6 +7,7 @@
 //                                 prints the photometric figures of each file
 //   Project1 --convert IN OUT [--to ies|lm63-2002|ldt] [--luminaire TEXT]
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
+//            [--scale-flux LM | --scale-peak CD]
 //                                 writes the curve of IN to OUT in a format
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a

@@ -14,9 +14,17 @@
 // ["manufacturer"], ["lamp"] and ["watts"] describe the luminaire in the
 // standard formats, as the export form does; the issue date is today.
 //
+// Tables: an `in` ending in ".csv" or ".tsv" (any case) is read as a table
+// of angle and candela (ies/TableFile.h); without options["to"], an `out`
+// with such an ending is written as the table of the 91 samples.
+// options["scale-flux"] or ["scale-peak"] (one of them; a positive number
+// with "." as the point) multiply the curve read so that its flux (lm) or
+// its peak (cd) is that number; a curve that emits nothing is refused as a
+// file that cannot be read is.
+//
 // Returns the exit status: 0 when `out` was written; 1 when `in` could not
 // be read or `out` not written (the message, as the error box shows it, to
-// `err` after the file's name; `out` then is as it was); 2 for a format name
-// or watts that cannot be taken (the problem to `err`).
+// `err` after the file's name; `out` then is as it was); 2 for a format name,
+// watts or a scaling that cannot be taken (the problem to `err`).
 int ConvertFile(const std::string& in, const std::string& out,
                 const std::map<std::string, std::string>& options, std::ostream& err);

@@ -29,7 +29,7 @@ void RefreshWindowReadout(bool always) {
 std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer) {
   if (!pointer || !InChartBox(pointer->x, pointer->y)) return std::nullopt;
   const int k = EditedSample(pointer->x);
-  return PointedSample{k, std::exp(curve[static_cast<std::size_t>(k)])};
+  return PointedSample{k, std::exp(curve[static_cast<std::size_t>(k)]), std::exp(EditedValue(pointer->y))};
 }
 
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {

@@ -17,7 +17,8 @@ struct ReadoutState {
 
 // The sample under the pointer: while `pointer` (client pixels; nullopt when
 // the pointer is not over the window) lies in the chart box, the sample that
-// editing maps its column to (EditedSample), with e^curve[k] cd; none
+// editing maps its column to (EditedSample), with e^curve[k] cd, and the
+// intensity e^EditedValue(y) cd that a drag there would set; none
 // elsewhere.
 std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer);
 

@@ -11,6 +11,7 @@
 bool IsEulumdatFileName(std::string_view fileName);
 
 // Reads the file `fileName` (used as it stands): as EULUMDAT
-// (LoadEulumdatFile) when IsEulumdatFileName, else as IES LM-63
+// (LoadEulumdatFile) when IsEulumdatFileName, as a table of angle and
+// candela (LoadTableFile) when IsTableFileName, else as IES LM-63
 // (LoadIesFile). Throws the EInOutError of the reader it uses.
 Curve LoadCurveFile(const std::string& fileName);

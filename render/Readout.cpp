@@ -25,8 +25,11 @@ std::string ConesLine(const PhotometricFigures& figures, bool withPeakAngle) {
   return line + ConeAngleText(figures.beamAngleDeg) + ", field " + ConeAngleText(figures.fieldAngleDeg);
 }
 
-std::string SampleLine(const PointedSample& sample) {
-  return WholeAngleText(sample.angleDeg) + ": " + SignificantText(sample.intensityCd) + " cd";
+std::string SampleLine(const PointedSample& sample, bool withFirstUnit) {
+  std::string line = WholeAngleText(sample.angleDeg) + ": " + SignificantText(sample.intensityCd);
+  if (!sample.hereCd) return line + " cd";
+  if (withFirstUnit) line += " cd";
+  return line + ", here " + SignificantText(*sample.hereCd) + " cd";
 }
 
 ReadoutText ReadoutTextOf(const PhotometricFigures& figures, const std::optional<PointedSample>& sample,
@@ -36,7 +39,10 @@ ReadoutText ReadoutTextOf(const PhotometricFigures& figures, const std::optional
   const bool angleOnFirstLine = fits(text.figures);
   if (!angleOnFirstLine) text.figures = FluxAndPeakLine(figures, false);
   text.cones = ConesLine(figures, !angleOnFirstLine);
-  if (sample) text.sample = SampleLine(*sample);
+  if (sample) {
+    text.sample = SampleLine(*sample);
+    if (!fits(text.sample)) text.sample = SampleLine(*sample, false);
+  }
   return text;
 }
 

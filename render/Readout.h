@@ -12,10 +12,13 @@
 #include "platform/Colors.h"
 
 // The sample of the curve that the pointer is over: its angle (a whole
-// degree, 0..90) and its intensity in candela.
+// degree, 0..90) and its intensity in candela; and the intensity that the
+// pointer's row sets there (what a drag at that point would store), where
+// the pointer's row is known.
 struct PointedSample {
   int angleDeg = 0;
   double intensityCd = 0;
+  std::optional<double> hereCd;
 };
 
 // The three lines of the readout, top to bottom; the last is empty while the
@@ -23,7 +26,7 @@ struct PointedSample {
 struct ReadoutText {
   std::string figures;  // "6.28 lm, peak 1.00 cd at 0°"
   std::string cones;    // "beam > 180°, field > 180°"
-  std::string sample;   // "45°: 1.00E+3 cd"
+  std::string sample;   // "45°: 1.00E+3 cd, here 1.07E+3 cd"
   friend bool operator==(const ReadoutText&, const ReadoutText&) = default;
 };
 
@@ -34,7 +37,9 @@ inline constexpr int kReadoutLineHeight = 12;
 // `fits(line)` tells whether a line fits the strip's width: where the first
 // line "<flux> lm, peak <peak> cd at <angle>" does not, the peak's angle
 // moves to the head of the second line ("1.80E+308 lm, peak 1.80E+308 cd",
-// "at 90°, beam 20.0°, field 30.0°"), which then fits every figure.
+// "at 90°, beam 20.0°, field 30.0°"), which then fits every figure. A
+// sample line "<angle>: <intensity> cd, here <intensity> cd" that does not
+// fit loses its first unit ("90°: 1.80E+308, here 3.93E+12 cd").
 ReadoutText ReadoutTextOf(const PhotometricFigures& figures, const std::optional<PointedSample>& sample,
                           const std::function<bool(const std::string&)>& fits);
 // ReadoutTextOf with the width of the window font on `canvas` against the
@@ -51,4 +56,4 @@ void DrawReadoutOn(TCanvas& canvas, const ReadoutText& text, TColor background);
 // The figures line, the cones line and the sample line, each alone.
 std::string FluxAndPeakLine(const PhotometricFigures& figures, bool withPeakAngle);
 std::string ConesLine(const PhotometricFigures& figures, bool withPeakAngle);
-std::string SampleLine(const PointedSample& sample);
+std::string SampleLine(const PointedSample& sample, bool withFirstUnit = true);

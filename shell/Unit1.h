@@ -22,6 +22,7 @@ class TSaveDialog;
 class TOpenDialog;
 class TEditorActions;
 class TExportCommands;
+class TValueCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -54,6 +55,9 @@ class TForm1 : public QWidget, private EditorView {
   TEditorActions* EditorActions;
   // The two exports, entries of the context menu.
   TExportCommands* ExportCommands;
+  // The table of values, the table import and the scalings, entries of the
+  // context menu.
+  TValueCommands* ValueCommands;
 
   // Event handlers.
   void FormCreate();

@@ -20,6 +20,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/InfoReport.h"
+#include "ies/CurveFile.h"
 #include "ies/EulumdatReader.h"
 #include "ies/IesReader.h"
 #include "ies/IesWriter.h"
@@ -377,6 +378,61 @@ TEST(CommandLineProgram, NamesThatAreNoRegularFileAreRefusedAtOnce) {
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"in.ies", "pipe.ies"}));
+}
+
+TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
+  TempFolder dir;
+  const std::string table = dir.Write("datasheet.csv", "Angle;Candela\n0;1200\n30;800,5\n60;100\n90;0\n");
+
+  // A table read as the window reads it; its figures by --info.
+  const ProgramRun info = RunProgram({"--info", table});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("peak         1.20E+3 cd at 0\u00b0"), std::string::npos) << info.out;
+
+  // Through the IES file to a table of the 91 pairs, and back exactly.
+  ASSERT_EQ(RunProgram({"--convert", table, dir / "drawn.ies"}).status, 0);
+  const ProgramRun toTable = RunProgram({"--convert", dir / "drawn.ies", dir / "drawn.tsv"});
+  ASSERT_EQ(toTable.status, 0) << toTable.err;
+  const std::vector<std::string> lines = Lines(ReadWholeFile(dir / "drawn.tsv"));
+  ASSERT_EQ(lines.size(), 92u);
+  EXPECT_EQ(lines[0], "angle\tcandela");
+  EXPECT_EQ(lines[1], "0\t1200");
+  EXPECT_EQ(lines[61].rfind("60\t100", 0), 0u) << lines[61];
+  const Curve fromIes = LoadIesFile(dir / "drawn.ies");
+  const Curve fromTable = LoadCurveFile(dir / "drawn.tsv");
+  for (int k = 0; k < kCurveSamples; ++k) EXPECT_EQ(fromTable[k], fromIes[k]) << k;
+
+  // Scaling on the way through, checked with --info.
+  const ProgramRun flux = RunProgram({"--convert", table, dir / "flux.ldt", "--scale-flux", "1500"});
+  ASSERT_EQ(flux.status, 0) << flux.err;
+  const ProgramRun fluxInfo = RunProgram({"--info", "--json", dir / "flux.ldt"});
+  ASSERT_EQ(fluxInfo.status, 0) << fluxInfo.err;
+  const QJsonObject fluxFigures = QJsonDocument::fromJson(QByteArray::fromStdString(fluxInfo.out)).object();
+  EXPECT_NEAR(fluxFigures["flux_lm"].toDouble(), 1500, 1e-6);
+  const ProgramRun peak = RunProgram({"--convert", table, dir / "peak.ies", "--scale-peak", "2.5e3"});
+  ASSERT_EQ(peak.status, 0) << peak.err;
+  const ProgramRun peakInfo = RunProgram({"--info", dir / "peak.ies"});
+  EXPECT_NE(peakInfo.out.find("peak         2.50E+3 cd at 0\u00b0"), std::string::npos) << peakInfo.out;
+  // The shape is kept: beam and field as before.
+  EXPECT_EQ(Lines(peakInfo.out).at(3), Lines(info.out).at(3));
+
+  // Refusals: the output stays as it was.
+  const std::string kept = dir.Write("kept.ies", "the user's file");
+  for (const std::vector<std::string>& misuse :
+       {std::vector<std::string>{"--convert", table, kept, "--scale-flux", "10", "--scale-peak", "10"},
+        {"--convert", table, kept, "--scale-flux=-5"},
+        {"--convert", table, kept, "--scale-peak", "0"},
+        {"--convert", table, kept, "--scale-peak", "1,5"},
+        {"--convert", table, kept, "--scale-flux", "inf"},
+        {"--info", table, "--scale-flux", "10"}}) {
+    const ProgramRun run = RunProgram(misuse);
+    EXPECT_EQ(run.status, 2) << misuse.back() << "\n" << run.err;
+    EXPECT_NE(run.err.find("--scale-"), std::string::npos) << run.err;
+  }
+  const ProgramRun badTable = RunProgram({"--convert", dir.Write("bad.tsv", "0\t1\n0\t2\n"), kept});
+  EXPECT_EQ(badTable.status, 1);
+  EXPECT_EQ(badTable.err, dir / "bad.tsv" + ": Line 2: the angles must increase.\n");
+  EXPECT_EQ(ReadWholeFile(kept), "the user's file");
 }
 
 }  // namespace

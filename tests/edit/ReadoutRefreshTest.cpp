@@ -25,6 +25,13 @@ TEST(ReadoutRefresh, TheSampleUnderThePointerIsTheOneEditingSets) {
     EXPECT_EQ(sample->angleDeg, EditedSample(x));
     EXPECT_EQ(sample->intensityCd, std::exp(curve[static_cast<std::size_t>(EditedSample(x))]));
   }
+  // The row's value: e^((300 - y) / 10) cd, the value a drag there stores.
+  for (const int y : {10, 290, 300, 301, 369}) {
+    const auto sample = SampleUnderPointer(curve, TPoint{100, y});
+    ASSERT_TRUE(sample) << y;
+    EXPECT_EQ(sample->hereCd, std::exp(EditedValue(y))) << y;
+    EXPECT_NEAR(*sample->hereCd, std::exp((300 - y) / 10.0), 1e-12 * *sample->hereCd) << y;
+  }
 }
 
 // A refresh draws only when the text changes (or always, for a full
@@ -46,12 +53,14 @@ TEST(ReadoutRefresh, RedrawsOnlyWhenTheTextChanges) {
   EXPECT_FALSE(refresh(std::nullopt));
   EXPECT_TRUE(refresh(std::nullopt, true)) << "a full paint";
   EXPECT_FALSE(refresh(TPoint{500, 100})) << "over the preview: no sample";
-  EXPECT_TRUE(refresh(TPoint{190, 100}));
-  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00 cd");
-  EXPECT_FALSE(refresh(TPoint{191, 250})) << "the same sample";
+  EXPECT_TRUE(refresh(TPoint{190, 250}));
+  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00 cd, here 148 cd");
+  EXPECT_FALSE(refresh(TPoint{191, 250})) << "the same sample and row";
+  EXPECT_TRUE(refresh(TPoint{191, 251})) << "another row";
+  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00 cd, here 134 cd");
   curve[45] = std::log(1000.0);
-  EXPECT_TRUE(refresh(TPoint{191, 250})) << "the curve changed";
-  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00E+3 cd");
+  EXPECT_TRUE(refresh(TPoint{191, 251})) << "the curve changed";
+  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00E+3 cd, here 134 cd");
   EXPECT_TRUE(refresh(std::nullopt)) << "the pointer left";
   EXPECT_EQ(state.shown->sample, "");
 

@@ -31,3 +31,14 @@ add_test(NAME fuzz_eulumdat_reader
     -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-eulumdat-finding-
     ${PROJECT1_FUZZ_EULUMDAT_CORPUS} ${CMAKE_CURRENT_SOURCE_DIR}/data)
 set_tests_properties(fuzz_eulumdat_reader PROPERTIES TIMEOUT 300)
+
+# The table reader's fuzzer, with a corpus of its own.
+set(PROJECT1_FUZZ_TABLE_SECONDS 20 CACHE STRING "How long the table fuzz test runs")
+set(PROJECT1_FUZZ_TABLE_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus-table)
+file(MAKE_DIRECTORY ${PROJECT1_FUZZ_TABLE_CORPUS})
+add_test(NAME fuzz_table_reader
+  COMMAND ${PROJECT1_FUZZ_BINARY_DIR}/TableReaderFuzz -max_total_time=${PROJECT1_FUZZ_TABLE_SECONDS}
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-table-finding-
+    ${PROJECT1_FUZZ_TABLE_CORPUS} ${CMAKE_CURRENT_SOURCE_DIR}/data)
+set_tests_properties(fuzz_table_reader PROPERTIES TIMEOUT 300)

@@ -25,12 +25,38 @@ ReadoutText TextFor(const PhotometricFigures& figures, const std::optional<Point
 TEST(Readout, LinesOfTheFiguresAndOfThePointedSample) {
   const PhotometricFigures flat = ComputePhotometry(Curve{});
   EXPECT_EQ(TextFor(flat), (ReadoutText{"6.28 lm, peak 1.00 cd at 0\u00B0", "beam > 180\u00B0, field > 180\u00B0", ""}));
-  EXPECT_EQ(TextFor(flat, PointedSample{45, 1000}).sample, "45\u00B0: 1.00E+3 cd");
+  EXPECT_EQ(TextFor(flat, PointedSample{45, 1000, std::nullopt}).sample, "45\u00B0: 1.00E+3 cd");
 
   const PhotometricFigures spot{1234.5, 21000, 40, 37.45, 61};
   EXPECT_EQ(TextFor(spot), (ReadoutText{"1.23E+3 lm, peak 2.10E+4 cd at 40\u00B0", "beam 37.5\u00B0, field 61.0\u00B0", ""}));
-  EXPECT_EQ(TextFor({kNaN, kNaN, kNaN, kNaN, kNaN}, PointedSample{90, kInf}),
+  EXPECT_EQ(TextFor({kNaN, kNaN, kNaN, kNaN, kNaN}, PointedSample{90, kInf, std::nullopt}),
             (ReadoutText{"n/a lm, peak n/a cd at n/a", "beam n/a, field n/a", "90\u00B0: n/a cd"}));
+}
+
+// Beside the sample's value, the one the pointer's row would set.
+TEST(Readout, TheSampleLineShowsWhatTheRowSets) {
+  TestSurface surface(kClientWidth, kClientHeight);
+  const TCanvas& canvas = surface.Canvas();
+  const PhotometricFigures flat = ComputePhotometry(Curve{});
+  EXPECT_EQ(ReadoutTextFor(canvas, flat, PointedSample{18, 971, 1070}).sample, "18\u00B0: 971 cd, here 1.07E+3 cd");
+  EXPECT_EQ(ReadoutTextFor(canvas, flat, PointedSample{45, 0.00242, 0.00101}).sample,
+            "45\u00B0: 2.42E-3 cd, here 1.01E-3 cd");
+  // The widest a pointer on the chart meets, beside the widest a sample
+  // holds: the first unit goes, and the line fits.
+  const double widest = 1.7976931348623157e308;
+  const std::string line = ReadoutTextFor(canvas, flat, PointedSample{90, widest, 3.93e12}).sample;
+  EXPECT_EQ(line, "90\u00B0: 1.80E+308, here 3.93E+12 cd");
+  EXPECT_LE(canvas.TextWidth(line), kStripWidth);
+  // What drawn curves hold (e^-6.9 to e^29 cd) fits with both units but
+  // for the widest values, which fit without the first.
+  for (const double cd : {1.01e-3, 0.0123, 9.99e9}) {
+    const std::string drawn = ReadoutTextFor(canvas, flat, PointedSample{88, cd, cd}).sample;
+    EXPECT_EQ(drawn.find(", here"), drawn.find(" cd") + 3) << drawn;
+    EXPECT_LE(canvas.TextWidth(drawn), kStripWidth) << drawn;
+  }
+  const std::string top = ReadoutTextFor(canvas, flat, PointedSample{88, 3.93e12, 3.93e12}).sample;
+  EXPECT_EQ(top, "88\u00B0: 3.93E+12, here 3.93E+12 cd");
+  EXPECT_LE(canvas.TextWidth(top), kStripWidth);
 }
 
 // The widest figures there are: the peak's angle moves to the second line,
@@ -39,7 +65,7 @@ TEST(Readout, LinesTooWideForTheStripMoveThePeaksAngle) {
   TestSurface surface(kClientWidth, kClientHeight);
   const TCanvas& canvas = surface.Canvas();
   const double widest = 1.7976931348623157e308;
-  const ReadoutText text = ReadoutTextFor(canvas, {widest, widest, 90, 179.95, 179.95}, PointedSample{90, widest});
+  const ReadoutText text = ReadoutTextFor(canvas, {widest, widest, 90, 179.95, 179.95}, PointedSample{90, widest, std::nullopt});
   EXPECT_EQ(text, (ReadoutText{"1.80E+308 lm, peak 1.80E+308 cd", "at 90\u00B0, beam 179.9\u00B0, field 179.9\u00B0",
                                "90\u00B0: 1.80E+308 cd"}));
   for (const std::string& line : {text.figures, text.cones, text.sample})

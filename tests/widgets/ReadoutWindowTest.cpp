@@ -69,7 +69,8 @@ TEST_F(ReadoutWindow, FollowsADragAndPaintsNothingOutsideItsStrip) {
     form->Timer1Timer();
     const ReadoutText shown = Expected(TPoint{at.x(), at.y()});
     const int k = EditedSample(at.x());
-    EXPECT_EQ(shown.sample, SampleLine({k, std::exp(IntensityCurve[static_cast<std::size_t>(k)])}));
+    EXPECT_EQ(shown.sample,
+              SampleLine({k, std::exp(IntensityCurve[static_cast<std::size_t>(k)]), std::exp(EditedValue(at.y()))}));
     EXPECT_EQ(Differences(shown, true), 0) << "during the drag at " << at.x() << "," << at.y();
   }
   Send(QEvent::MouseButtonRelease, {230, 230});
@@ -84,16 +85,20 @@ TEST_F(ReadoutWindow, MovesShowTheSampleUnderThePointerAndLeavingRemovesIt) {
   IntensityCurve[20] = std::log(1000.0);
   form->Repaint();
   SendMouse(QEvent::MouseMove, Qt::NoButton, {90, 100});
-  EXPECT_EQ(Expected(TPoint{90, 100}).sample, "20\u00B0: 1.00E+3 cd");
+  EXPECT_EQ(Expected(TPoint{90, 100}).sample, "20\u00B0: 1.00E+3 cd, here 4.85E+8 cd");
   EXPECT_EQ(Differences(Expected(TPoint{90, 100}), true), 0);
 
   // A move onto the same sample redraws nothing.
   form->Canvas().Pen.Color = 0x00FF00;
   form->Canvas().MoveTo(300, 500);
   form->Canvas().LineTo(301, 500);  // a mark inside the strip
-  SendMouse(QEvent::MouseMove, Qt::NoButton, {91, 300});
+  SendMouse(QEvent::MouseMove, Qt::NoButton, {91, 100});
   EXPECT_EQ(Pixel(300, 500) & 0xFFFFFFu, 0x00FF00u) << "the text did not change";
-  SendMouse(QEvent::MouseMove, Qt::NoButton, {94, 300});
+  SendMouse(QEvent::MouseMove, Qt::NoButton, {91, 101});
+  EXPECT_NE(Pixel(300, 500) & 0xFFFFFFu, 0x00FF00u) << "the next row";
+  form->Canvas().MoveTo(300, 500);
+  form->Canvas().LineTo(301, 500);
+  SendMouse(QEvent::MouseMove, Qt::NoButton, {94, 101});
   EXPECT_NE(Pixel(300, 500) & 0xFFFFFFu, 0x00FF00u) << "the next sample";
 
   SendMouse(QEvent::MouseMove, Qt::NoButton, {600, 100});

@@ -1,0 +1,206 @@
+#include "shell/ValueTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <vector>
+
+#include "edit/EditorController.h"
+#include "ies/Resample.h"
+#include "ies/TableFile.h"
+#include "model/LightModel.h"
+#include "platform/InOutError.h"
+#include "shell/Application.h"
+
+namespace {
+
+constexpr int kAngleColumn = 0;
+constexpr int kCandelaColumn = 1;
+constexpr int kShownDigits = 6;
+constexpr const char* kNotPositiveMessage = "The intensity must be a positive number of candela";
+
+bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral(","); }
+
+bool PositiveFinite(double value) { return std::isfinite(value) && value > 0; }
+
+}  // namespace
+
+void TValueGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) && OnCopy) {
+    OnCopy();
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste) && OnPaste) {
+    OnPaste();
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QList<QAction*>& shared)
+    : QWidget(owner, Qt::Window), controller_(controller) {
+  setWindowTitle(QString::fromUtf8(kValueTableCaption));
+  // Closing the main window ends the run, whether or not this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  addActions(shared);
+
+  Grid = new TValueGrid(kCurveSamples, 2, this);
+  Grid->setHorizontalHeaderLabels({QString::fromUtf8("Angle (\u00B0)"), QStringLiteral("Intensity (cd)")});
+  Grid->verticalHeader()->hide();
+  // Rows as tall as a line of text, so that many show at once.
+  Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 4);
+  Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  for (int k = 0; k < kCurveSamples; ++k) {
+    auto* angle = new QTableWidgetItem(QString::number(k));
+    angle->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    angle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grid->setItem(k, kAngleColumn, angle);
+    auto* candela = new QTableWidgetItem;
+    candela->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grid->setItem(k, kCandelaColumn, candela);
+  }
+  Grid->setCurrentCell(0, kCandelaColumn);
+  Grid->OnCopy = [this] { CopySelectedRows(); };
+  Grid->OnPaste = [this] { RunHandler([this] { PasteClipboard(); }); };
+  connect(Grid, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { RunHandler([this, item] { CellChanged(item); }); });
+
+  Message = new QLabel(this);
+  Message->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Grid);
+  layout->addWidget(Message);
+  resize(280, 640);
+
+  refresh_.setSingleShot(true);
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, [this] { RefreshRows(); });
+  // The controller outlives no window of its own: the listener finds out
+  // whether the table is still there.
+  QPointer<TValueTable> self(this);
+  controller_.AddCurveListener([self] {
+    if (self) self->MarkOutOfDate();
+  });
+  RefreshRows();
+}
+
+TValueTable::~TValueTable() {
+  // An editor still open commits as the grid goes: nothing may reach the
+  // curve from a window being destroyed.
+  disconnect(Grid, nullptr, this, nullptr);
+}
+
+void TValueTable::ShowBeside() {
+  RefreshRows();
+  if (!placed_ && parentWidget() != nullptr) {
+    const QRect main = parentWidget()->frameGeometry();
+    move(main.right() + 8, main.top());
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+QString TValueTable::CandelaCellText(double candela) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(candela, 'g', kShownDigits);
+}
+
+std::optional<double> TValueTable::CellNumber(const QString& text) {
+  return TableNumberValue(text.toStdString(), LocaleHasDecimalComma());
+}
+
+void TValueTable::MarkOutOfDate() {
+  // The first change starts the timer; the changes until it fires ride
+  // along: at most one refresh every kRefreshMs.
+  if (!refresh_.isActive()) refresh_.start();
+}
+
+void TValueTable::RefreshRows() {
+  refresh_.stop();
+  refreshing_ = true;
+  for (int k = 0; k < kCurveSamples; ++k) {
+    Grid->item(k, kCandelaColumn)->setText(CandelaCellText(std::exp(IntensityCurve[static_cast<std::size_t>(k)])));
+  }
+  refreshing_ = false;
+}
+
+void TValueTable::Refuse(const std::string& problem) {
+  Message->setText(QString::fromStdString(ErrorBoxText(problem)));
+  RefreshRows();
+}
+
+void TValueTable::CellChanged(QTableWidgetItem* item) {
+  if (refreshing_ || item->column() != kCandelaColumn) return;
+  if (controller_.Dragging()) {
+    RefreshRows();
+    return;
+  }
+  const std::optional<double> value = CellNumber(item->text());
+  if (!value || !PositiveFinite(*value)) {
+    Refuse(std::string(kNotPositiveMessage) + ", not \"" + item->text().toStdString() + "\"");
+    return;
+  }
+  Message->clear();
+  Curve curve = IntensityCurve;
+  curve[static_cast<std::size_t>(item->row())] = LogCandela(*value);
+  controller_.ReplaceCurve(curve);
+  RefreshRows();
+}
+
+void TValueTable::CopySelectedRows() {
+  std::set<int> rows;
+  for (const QModelIndex& index : Grid->selectionModel()->selectedIndexes()) rows.insert(index.row());
+  if (rows.empty() && Grid->currentRow() >= 0) rows.insert(Grid->currentRow());
+  QString text;
+  for (const int k : rows) {
+    QString candela = QString::fromStdString(CandelaText(IntensityCurve[static_cast<std::size_t>(k)]));
+    if (LocaleHasDecimalComma()) candela.replace(QLatin1Char('.'), QLatin1Char(','));
+    text += QString::number(k) + QLatin1Char('\t') + candela + QLatin1Char('\n');
+  }
+  QApplication::clipboard()->setText(text);
+}
+
+void TValueTable::PasteClipboard() {
+  if (controller_.Dragging()) return;
+  const std::string text = QApplication::clipboard()->text().toStdString();
+  Curve curve = IntensityCurve;
+  if (const std::optional<std::vector<double>> column = ParseNumberColumn(text, LocaleHasDecimalComma())) {
+    const int first = std::max(Grid->currentRow(), 0);
+    for (std::size_t i = 0; i < column->size() && first + static_cast<int>(i) < kCurveSamples; ++i) {
+      if (!PositiveFinite((*column)[i])) {
+        Refuse("Line " + std::to_string(i + 1) + ": the intensity must be a positive number of candela");
+        return;
+      }
+      curve[static_cast<std::size_t>(first) + i] = LogCandela((*column)[i]);
+    }
+  } else {
+    try {
+      curve = ParseCurveTable(text);
+    } catch (const EInOutError& error) {
+      Refuse(error.what());
+      return;
+    }
+  }
+  Message->clear();
+  controller_.ReplaceCurve(curve);
+  RefreshRows();
+}

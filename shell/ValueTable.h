@@ -1,0 +1,81 @@
+#pragma once
+// The "Values" window: the curve as a table of its 91 samples, the angle
+// (read-only) and the intensity in candela (editable), beside the main
+// window, which stays as it is.
+//
+// It follows the curve: a change of the curve (a drag's ticks included)
+// marks it out of date, and it refreshes its rows on a timer of its own at
+// most every kRefreshMs. A value typed and committed (Enter, or leaving the
+// cell) replaces the curve through the controller as one undo step, as a
+// Load does; text that is not a positive finite number is refused with a
+// message below the table, and nothing changes. Numbers are shown and
+// typed in the user's locale: "1500", "1.5e3", and "1,5" where the decimal
+// separator is a comma.
+//
+// Ctrl+V pastes from the clipboard: a column of numbers fills the rows from
+// the current row on; rows of angle and candela (a tab, ";", "," or blanks
+// between) replace the curve by the reading rules of tables
+// (ies/TableFile.h); one undo step either way. Ctrl+C copies the selected
+// rows as "angle<tab>candela" lines, the candela value in full precision.
+
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+class EditorController;
+class QAction;
+class QLabel;
+
+inline constexpr const char* kValueTableCaption = "Values";
+inline constexpr int kRefreshMs = 16;
+
+// The grid of the window: Copy and Paste go to the window's handlers.
+class TValueGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  std::function<void()> OnCopy;
+  std::function<void()> OnPaste;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TValueTable : public QWidget {
+ public:
+  // A window of its own, owned by `owner` (the main window) and placed
+  // beside it when first shown. `shared` are actions of the main window
+  // whose shortcuts work here too.
+  TValueTable(QWidget* owner, EditorController& controller, const QList<QAction*>& shared);
+  ~TValueTable() override;
+
+  // Shows the window beside its owner, up to date, and raises it.
+  void ShowBeside();
+
+  // The handlers behind the keys, for the tests as for the keys.
+  void CopySelectedRows();
+  void PasteClipboard();
+
+  // The text the table shows for an intensity (cd) and reads from a cell,
+  // in the user's locale; the number a cell's text stands for, nothing
+  // where it is not a number.
+  static QString CandelaCellText(double candela);
+  static std::optional<double> CellNumber(const QString& text);
+
+  TValueGrid* Grid;
+  QLabel* Message;  // the last refusal, empty when there is none
+
+ private:
+  void MarkOutOfDate();
+  void RefreshRows();
+  void CellChanged(QTableWidgetItem* item);
+  // Shows `problem` below the table and the rows as the curve has them.
+  void Refuse(const std::string& problem);
+
+  EditorController& controller_;
+  QTimer refresh_;
+  bool refreshing_ = false;
+  bool placed_ = false;
+};
