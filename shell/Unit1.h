@@ -22,6 +22,7 @@ class TSaveDialog;
 class TOpenDialog;
 class TEditorActions;
 class TExportCommands;
+class TDiagramsCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -54,6 +55,8 @@ class TForm1 : public QWidget, private EditorView {
   TEditorActions* EditorActions;
   // The two exports, entries of the context menu.
   TExportCommands* ExportCommands;
+  // The diagrams window and the report, entries of the context menu.
+  TDiagramsCommands* DiagramsCommands;
 
   // Event handlers.
   void FormCreate();
