@@ -1,5 +1,6 @@
 #include "model/PolarDiagram.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -18,6 +19,17 @@ double SeriesValue(long double m, int e) {
 std::optional<double> HalfCone(double coneDeg) {
   if (!std::isfinite(coneDeg)) return std::nullopt;
   return coneDeg / 2;
+}
+
+// The directions of the whole degrees 0..90, (sin a, cos a): fixed, so
+// computed once.
+const std::array<DiagramPoint, kCurveSamples>& WholeDegreeDirections() {
+  static const std::array<DiagramPoint, kCurveSamples> table = [] {
+    std::array<DiagramPoint, kCurveSamples> t{};
+    for (int a = 0; a < kCurveSamples; ++a) t[static_cast<std::size_t>(a)] = PolarPoint(a, 1.0);
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -54,8 +66,11 @@ PolarDiagram ComputePolarDiagram(const Curve& curve, const PhotometricFigures& f
   const double full = diagram.FullScaleCd();
   diagram.curve.reserve(2 * kCurveSamples - 1);
   for (int a = -(kCurveSamples - 1); a < kCurveSamples; ++a) {
-    const double intensity = std::exp(curve[static_cast<std::size_t>(a < 0 ? -a : a)]);
-    diagram.curve.push_back(PolarPoint(a, intensity / full));
+    const std::size_t k = static_cast<std::size_t>(a < 0 ? -a : a);
+    const long double radius = std::exp(curve[k]) / full;
+    const DiagramPoint direction = WholeDegreeDirections()[k];
+    diagram.curve.push_back({static_cast<double>((a < 0 ? -radius : radius) * direction.x),
+                             static_cast<double>(radius * direction.y)});
   }
   diagram.beamHalfDeg = HalfCone(figures.beamAngleDeg);
   diagram.fieldHalfDeg = HalfCone(figures.fieldAngleDeg);
