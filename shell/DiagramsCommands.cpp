@@ -24,6 +24,8 @@ TDiagramsCommands::TDiagramsCommands(QWidget* window, EditorController& controll
   DiagramsAction = actions.AddEntry(QString::fromUtf8(kDiagramsEntryCaption), {QKeySequence(Qt::Key_F2)},
                                     [this] { ToggleDiagrams(); });
   ReportAction = actions.AddEntry(QString::fromUtf8(kExportReportCaption), {}, [this] { ExportReportClick(); });
+  // F2 closes the diagrams window from there too.
+  DiagramsWindow->addAction(DiagramsAction);
 }
 
 TDiagramsCommands::~TDiagramsCommands() { delete DiagramsWindow; }

@@ -1,6 +1,6 @@
 #pragma once
 // The diagrams window and the report in the main window's context menu:
-// "Diagrams…" (F2) opens and closes the diagrams window; "Export report…"
+// "Diagrams…" (F2, in either window) opens and closes the diagrams window; "Export report…"
 // asks for the luminaire (the exports' form and remembered fields), then
 // for a file name, and writes the report of the curve as PDF or SVG by the
 // name's ending (".pdf" appended to a name that ends in neither) through

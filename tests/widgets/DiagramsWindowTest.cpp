@@ -58,7 +58,11 @@ Curve Spot() {
 TEST_F(DiagramsWindowTest, F2OpensAndClosesASecondWindowThatScales) {
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(Commands().DiagramsAction->shortcut(), QKeySequence(Qt::Key_F2));
-  Open();
+  // F2 in the main window opens it.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_F2, Qt::NoModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   EXPECT_TRUE(Window().isWindow());
   EXPECT_TRUE(Window().isVisible());
   EXPECT_TRUE(form->isVisible());
@@ -77,7 +81,10 @@ TEST_F(DiagramsWindowTest, F2OpensAndClosesASecondWindowThatScales) {
       }
     EXPECT_GT(red, 50);
   }
-  Commands().DiagramsAction->trigger();
+  // F2 in the diagrams window closes it.
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QTest::keyClick(&Window(), Qt::Key_F2, Qt::NoModifier);
   QTest::qWait(10);
   EXPECT_FALSE(Window().isVisible());
 }
