@@ -1,8 +1,10 @@
 // Entry point: reads the command line; the modes that need no window run
-// under a core application (no display), everything else opens the main
+// under a core application, or a Gui application on the offscreen platform
+// for the report (no display either), everything else opens the main
 // window and runs the event loop until it is closed.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -50,6 +52,17 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
 int main(int argc, char** argv) {
   const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
   if (command.mode == RunMode::Window) return RunWindow(argc, argv, command.files);
+  if (NeedsGuiApplication(command.mode)) {
+    // Painting needs fonts and a platform, never a display. Standard error
+    // carries the tool's own messages alone: the platform's notes (such as
+    // a missing XDG_RUNTIME_DIR over ssh) are dropped, its errors kept.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toLocal8Bit().constData() << '\n';
+    });
+    QGuiApplication application(argc, argv);
+    return RunWithoutWindow(command, std::cout, std::cerr);
+  }
   QCoreApplication application(argc, argv);
   // Standard output and error as streams written straight through to C's
   // stdout and stderr, as std::cout and std::cerr are. Built here and not

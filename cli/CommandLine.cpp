@@ -12,6 +12,7 @@
 
 #include "cli/Conversion.h"
 #include "cli/InfoReport.h"
+#include "cli/ReportCommand.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ const ModeOption kModeOptions[] = {
      "it to the second FILE in the format of --to, or else by its ending (.ldt EULUMDAT, .csv or .tsv a "
      "table of the 91 angles and candela values, anything else the Save button's layout).",
      2, 2},
+    {RunMode::Report, "report",
+     "Reads the first FILE as the Load button reads it and writes its photometric report, one A4 page, to the "
+     "second FILE: PDF when its name ends in .pdf, SVG when it ends in .svg.",
+     2, 2},
 };
 
 // Options that modify the modes they name; `valueName` for an option that
@@ -54,11 +59,13 @@ const ModifierOption kModifierOptions[] = {
     {"json", "With --info: prints one JSON object a line instead of text for people.", nullptr, Bit(RunMode::Info)},
     {"to", "With --convert: the format to write: ies (the Save button's layout), lm63-2002 or ldt (EULUMDAT).",
      "FORMAT", Bit(RunMode::Convert)},
-    {"luminaire", "With --convert: the luminaire's name, for the LM-63-2002 and EULUMDAT files.", "TEXT",
-     Bit(RunMode::Convert)},
-    {"manufacturer", "With --convert: the luminaire's manufacturer.", "TEXT", Bit(RunMode::Convert)},
-    {"lamp", "With --convert: the lamp.", "TEXT", Bit(RunMode::Convert)},
-    {"watts", "With --convert: the input watts, a number of 0 or more.", "W", Bit(RunMode::Convert)},
+    {"luminaire", "With --convert or --report: the luminaire's name, for the LM-63-2002 and EULUMDAT files and "
+     "the report.", "TEXT", Bit(RunMode::Convert) | Bit(RunMode::Report)},
+    {"manufacturer", "With --convert or --report: the luminaire's manufacturer.", "TEXT",
+     Bit(RunMode::Convert) | Bit(RunMode::Report)},
+    {"lamp", "With --convert or --report: the lamp.", "TEXT", Bit(RunMode::Convert) | Bit(RunMode::Report)},
+    {"watts", "With --convert or --report: the input watts, a number of 0 or more.", "W",
+     Bit(RunMode::Convert) | Bit(RunMode::Report)},
     {"scale-flux", "With --convert: multiplies the curve so that its luminous flux is LM lumens.", "LM",
      Bit(RunMode::Convert)},
     {"scale-peak", "With --convert: multiplies the curve so that its peak intensity is CD candela.", "CD",
@@ -223,6 +230,8 @@ std::string HelpText() {
   return Utf8(parser.helpText());
 }
 
+bool NeedsGuiApplication(RunMode mode) { return mode == RunMode::Report; }
+
 int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err) {
   switch (command.mode) {
     case RunMode::Help:
@@ -237,6 +246,8 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
       return PrintFigures(command.files, command.Has("json"), out, err);
     case RunMode::Convert:
       return ConvertFile(command.files[0], command.files[1], command.options, err);
+    case RunMode::Report:
+      return WriteReportOfFile(command.files[0], command.files[1], command.options, err);
     case RunMode::Window:
     case RunMode::Misuse:
       break;

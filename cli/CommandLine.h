@@ -9,6 +9,9 @@
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
 //            [--scale-flux LM | --scale-peak CD]
 //                                 writes the curve of IN to OUT in a format
+//   Project1 --report IN OUT.pdf|OUT.svg [--luminaire TEXT]
+//            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
+//                                 writes the photometric report of IN
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -30,6 +33,7 @@ enum class RunMode {
   Version,  // --version: name and version to standard output, status 0
   Info,     // --info: the figures of each file
   Convert,  // --convert: IN written as OUT
+  Report,   // --report: the photometric report of IN written as OUT (PDF or SVG)
   Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 
@@ -66,6 +70,12 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The help text: usage, description and options. Needs a QCoreApplication.
 std::string HelpText();
 
+// Whether `mode` paints (the report): it needs a QGuiApplication, on the
+// offscreen platform so that it needs no display, in place of a
+// QCoreApplication.
+bool NeedsGuiApplication(RunMode mode);
+
 // Runs a mode that needs no window (every mode but Window), writing to `out`
-// and `err`; returns the exit status. Needs a QCoreApplication.
+// and `err`; returns the exit status. Needs a QCoreApplication (a
+// QGuiApplication where NeedsGuiApplication).
 int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);

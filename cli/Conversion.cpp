@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
+#include "cli/LuminaireOptions.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
 #include "ies/LuminaireInfo.h"
@@ -14,11 +15,6 @@
 #include "platform/InOutError.h"
 
 namespace {
-
-std::string OptionValue(const std::map<std::string, std::string>& options, const std::string& name) {
-  const auto found = options.find(name);
-  return found == options.end() ? std::string() : found->second;
-}
 
 // --- Scaling on the way through ------------------------------------------------
 
@@ -79,15 +75,9 @@ int ConvertFile(const std::string& in, const std::string& out,
     }
     format = *named;
   }
-  LuminaireInfo info;
-  info.luminaire = OptionValue(options, "luminaire");
-  info.manufacturer = OptionValue(options, "manufacturer");
-  info.lamp = OptionValue(options, "lamp");
-  if (!ParseInputWatts(OptionValue(options, "watts"), info.inputWatts)) {
-    err << "Project1: --watts takes a number of 0 or more with \".\" as the decimal point, not \""
-        << OptionValue(options, "watts") << "\".\n";
-    return kExitMisuse;
-  }
+  const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
+  if (!luminaire) return kExitMisuse;
+  const LuminaireInfo& info = *luminaire;
 
   const std::optional<CurveScaling> scaling = ScalingOption(options, err);
   if (!scaling) return kExitMisuse;

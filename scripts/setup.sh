@@ -6,12 +6,17 @@ PROJECT1_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Building and running the tool.
 PROJECT1_RUN_PACKAGES=(g++ cmake make qt6-base-dev fonts-liberation libsleef-dev)
+# The photometric report's SVG output (Qt SVG; its run-time library comes
+# along).
+PROJECT1_RUN_PACKAGES+=(qt6-svg-dev)
 # Testing it: unit and window tests, the end-to-end session in a real X
 # server, locales with a decimal comma, the benchmarks, the fuzzer, and the
 # Debian package (dpkg-shlibdeps, the MIME database, lintian).
 PROJECT1_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
   locales libx11-dev desktop-file-utils clang libclang-rt-14-dev
   dpkg-dev shared-mime-info file lintian)
+# The report's PDF read back as text (pdftotext) and its page as an image.
+PROJECT1_TEST_PACKAGES+=(poppler-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

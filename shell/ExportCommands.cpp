@@ -31,11 +31,15 @@ void TExportCommands::ExportLm63Click() { Export(ExportFormat::Lm63_2002, *Lm63D
 
 void TExportCommands::ExportEulumdatClick() { Export(ExportFormat::Eulumdat, *EulumdatDialog); }
 
-void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
-  LuminaireInfo& info = RememberedLuminaire();
+TLuminaireForm& TExportCommands::Form() {
   // Built on first use: nothing of it is needed before the first export.
   if (LuminaireForm == nullptr) LuminaireForm = new TLuminaireForm(static_cast<QWidget*>(parent()));
-  if (!LuminaireForm->Execute(info)) return;
+  return *LuminaireForm;
+}
+
+void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
+  LuminaireInfo& info = RememberedLuminaire();
+  if (!Form().Execute(info)) return;
   if (!dialog.Execute()) return;
   // Asked here and not by the controller: the question is a window's.
   if (!MayReplace(static_cast<QWidget*>(parent()), ExportFileName(format, dialog.FileName))) return;

@@ -37,7 +37,10 @@ class TExportCommands : public QObject {
   void ExportLm63Click();
   void ExportEulumdatClick();
 
-  TLuminaireForm* LuminaireForm = nullptr;  // built by the first export
+  // The luminaire form, shared with the other commands that describe the
+  // luminaire; built when first asked for.
+  TLuminaireForm& Form();
+  TLuminaireForm* LuminaireForm = nullptr;  // built by the first Form()
   std::unique_ptr<TSaveDialog> Lm63Dialog;
   std::unique_ptr<TSaveDialog> EulumdatDialog;
   QAction* Lm63Action;      // Ctrl+E

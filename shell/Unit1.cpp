@@ -11,6 +11,7 @@
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
 #include "shell/Application.h"
+#include "shell/DiagramsCommands.h"
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
 #include "shell/FileDialogs.h"
@@ -97,6 +98,7 @@ TForm1::TForm1()
   EditorActions = new TEditorActions(this, controller_, {Button1, Button2, Button3});
   ExportCommands = new TExportCommands(this, controller_, *EditorActions);
   ValueCommands = new TValueCommands(this, controller_, *EditorActions);
+  DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.
@@ -110,6 +112,9 @@ TForm1::TForm1()
 }
 
 TForm1::~TForm1() {
+  // The diagrams window listens to the controller, a member that goes
+  // before the window's children do.
+  delete DiagramsCommands;
   AttachMainWindow(nullptr, clBtnFace);
   delete SaveDialog1;
   delete OpenDialog1;

@@ -23,6 +23,7 @@ class TOpenDialog;
 class TEditorActions;
 class TExportCommands;
 class TValueCommands;
+class TDiagramsCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -58,6 +59,8 @@ class TForm1 : public QWidget, private EditorView {
   // The table of values, the table import and the scalings, entries of the
   // context menu.
   TValueCommands* ValueCommands;
+  // The diagrams window and the report, entries of the context menu.
+  TDiagramsCommands* DiagramsCommands;
 
   // Event handlers.
   void FormCreate();

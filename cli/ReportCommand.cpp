@@ -1,0 +1,37 @@
+#include "cli/ReportCommand.h"
+
+#include <exception>
+#include <optional>
+#include <ostream>
+
+#include "cli/CommandLine.h"
+#include "cli/LuminaireOptions.h"
+#include "ies/CurveFile.h"
+#include "ies/ExportFormats.h"
+#include "platform/InOutError.h"
+#include "report/Report.h"
+
+int WriteReportOfFile(const std::string& in, const std::string& out,
+                      const std::map<std::string, std::string>& options, std::ostream& err) {
+  if (!ReportFormatForFileName(out)) {
+    err << "Project1: --report writes a file whose name ends in .pdf or .svg, not \"" << out << "\".\n";
+    return kExitMisuse;
+  }
+  const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
+  if (!luminaire) return kExitMisuse;
+
+  ReportContent content{{}, *luminaire, TodaysDate()};
+  try {
+    content.curve = LoadCurveFile(in);
+  } catch (const std::exception& error) {
+    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  try {
+    WriteReportFile(out, content);
+  } catch (const std::exception& error) {
+    err << out << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  return kExitSuccess;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The "Diagrams" window: a second top-level window beside the main one that
+// shows the curve being edited as the polar diagram, the cone diagram, the
+// zonal lumen table and the readout's figures (report/DiagramPainting.h),
+// scaled to the window's size, with a button that exports the report.
+//
+// It follows every change of the curve through the controller's listener:
+// during a drag it redraws at most every kDiagramsFrameMs, else (Reset,
+// Load, Undo, Redo, the end of a drag) at the next pass of the event loop.
+
+#include <QWidget>
+#include <functional>
+
+#include "model/Curve.h"
+
+class EditorController;
+class QPushButton;
+class QTimer;
+
+inline constexpr int kDiagramsFrameMs = 16;
+inline constexpr const char* kDiagramsCaption = "Diagrams";
+
+class TDiagramsWindow : public QWidget {
+ public:
+  // A top-level window owned by `owner` (it closes with it and never keeps
+  // the run going alone). `exportReport` runs when the export button is
+  // clicked.
+  TDiagramsWindow(QWidget* owner, EditorController& controller, std::function<void()> exportReport);
+  ~TDiagramsWindow() override;
+
+  QPushButton* ExportButton;
+  // The curve the window last painted, and how many paints it has done.
+  const Curve& ShownCurve() const { return shown_; }
+  int Paints() const { return paints_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CurveChanged();
+
+  EditorController& controller_;
+  int listener_;
+  QTimer* frame_;
+  Curve shown_{};
+  int paints_ = 0;
+};
