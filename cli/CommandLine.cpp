@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "cli/Conversion.h"
+#include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
 
 namespace {
@@ -33,12 +34,17 @@ struct ModeOption {
 };
 const ModeOption kModeOptions[] = {
     {RunMode::Info, "info",
-     "Prints the photometric figures of each FILE, read as the Load button reads it, and exits.", 1, kAnyNumber},
+     "Prints the photometric figures of each FILE's own data, and the flux of the curve that Load draws, and exits.", 1, kAnyNumber},
     {RunMode::Convert, "convert",
-     "Reads the first FILE as the Load button reads it (EULUMDAT when it ends in .ldt, else IES) and writes "
-     "it to the second FILE in the format of --to, or else by its ending (.ldt EULUMDAT, anything else the "
-     "Save button's layout).",
+     "Reads the first FILE whole (EULUMDAT when it ends in .ldt, else IES) and writes it to the second FILE "
+     "in the format of --to, or else by its ending (.ldt EULUMDAT, anything else LM-63-2002); --to ies "
+     "writes the Save button's layout of the curve that Load draws.",
      2, 2},
+    // Checking files against the formats.
+    {RunMode::Check, "check",
+     "Prints what is wrong with each FILE, one line a finding (FILE:LINE: error|warning: text), and exits "
+     "with 1 when any FILE has an error.",
+     1, kAnyNumber},
 };
 
 // Options that modify the modes they name; `valueName` for an option that
@@ -179,6 +185,8 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
       return PrintFigures(command.files, command.Has("json"), out, err);
     case RunMode::Convert:
       return ConvertFile(command.files[0], command.files[1], command.options, err);
+    case RunMode::Check:
+      return CheckFiles(command.files, out);
     case RunMode::Window:
     case RunMode::Misuse:
       break;

@@ -8,6 +8,7 @@
 //   Project1 --convert IN OUT [--to ies|lm63-2002|ldt] [--luminaire TEXT]
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
 //                                 writes the curve of IN to OUT in a format
+//   Project1 --check FILE...      prints what is wrong with each file
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -29,6 +30,7 @@ enum class RunMode {
   Version,  // --version: name and version to standard output, status 0
   Info,     // --info: the figures of each file
   Convert,  // --convert: IN written as OUT
+  Check,    // --check: what is wrong with each file
   Misuse,   // an unknown option or a wrong number of files: usage to standard error, status 2
 };
 

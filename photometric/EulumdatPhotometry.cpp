@@ -16,7 +16,7 @@ namespace {
 constexpr int kDirectRatios = 10;
 constexpr double kFullTurn = 360;
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr double kSpacingTolerance = 1e-9;  // degrees
+constexpr double kGammaSpacingTolerance = 1e-9;  // degrees
 constexpr const char* kAbsoluteNote = " (absolute photometry: the lamp flux is the luminaire's total flux)";
 
 // The lines of the file, one field each, read from the first on.
@@ -170,7 +170,7 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   const double first = horizontal.front(), last = horizontal.back();
   const bool fits = [&] {
     switch (h.symmetry) {
-      case 0: return first == 0 && (mc == 1 || last > 180 || (mc == 2 && last == 180));
+      case 0: return first == 0 && last < kFullTurn;
       case 2: return first == 0 && last == 180;
       case 3: return first == 90 && last == 270;
       case 4: return first == 0 && last == 90;
@@ -223,6 +223,9 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   }
   data.lampCount = absolute ? 1 : lamps;
   data.lumensPerLamp = absolute ? -1 : static_cast<double>(flux) / lamps;
+  if (!(data.lumensPerLamp == -1 || (data.lumensPerLamp > 0 && std::isfinite(data.lumensPerLamp)))) {
+    throw EPhotometricFile(26 + 3 * sets, "total luminous flux of lamps: too small for the number of lamps");
+  }
   data.inputWatts = watts;
   data.opening = {2, h.dimensionsMm[4] / 1000, h.dimensionsMm[3] / 1000, h.dimensionsMm[5] / 1000};
   data.candelaMultiplier = h.conversionFactor;
@@ -263,7 +266,9 @@ Circle CircleOf(const PhotometricData& data) {
     const double step = kFullTurn / static_cast<double>(n);
     bool even = true;
     for (std::size_t c = 0; c < n && even; ++c) {
-      even = std::fabs(circle.planes[c].angle - step * static_cast<double>(c)) <= kSpacingTolerance;
+      // Exactly: the symmetries are read back by index and need C90, C180
+      // and C270 where the index puts them.
+      even = circle.planes[c].angle == step * static_cast<double>(c);
     }
     if (even) circle.spacing = step;
   }
@@ -357,6 +362,9 @@ std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_vie
   const int symmetry = SymmetryOf(data, circle);
   const std::size_t mc = circle.planes.size();
   const std::vector<std::size_t> stored = StoredPlanes(symmetry, mc);
+  if (mc > static_cast<std::size_t>(kMaxEulumdatPlanes) || data.vertical.size() > static_cast<std::size_t>(kMaxEulumdatGammas)) {
+    throw EInOutError(kErrorInvalidNumericInput, "Cannot write EULUMDAT: more C-planes or gamma angles than the format holds");
+  }
 
   std::string file;
   file.reserve(2048 + data.candela.size() * 12);
@@ -364,7 +372,12 @@ std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_vie
     file += OneLine(text);
     file += kLineEnd;
   };
-  const auto number = [&line](double value) { line(ExactNumberText(value)); };
+  const auto number = [&line](double value) {
+    if (!std::isfinite(value)) {
+      throw EInOutError(kErrorInvalidNumericInput, "Cannot write EULUMDAT: a value is beyond the range of numbers");
+    }
+    line(ExactNumberText(value));
+  };
   line(h.company);
   number(h.typeIndicator);
   number(symmetry);
@@ -373,7 +386,7 @@ std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_vie
   number(static_cast<double>(data.vertical.size()));
   double gammaSpacing = data.vertical.size() >= 2 ? data.vertical[1] - data.vertical[0] : 0;
   for (std::size_t g = 1; g < data.vertical.size(); ++g) {
-    if (std::fabs(data.vertical[g] - data.vertical[0] - gammaSpacing * static_cast<double>(g)) > kSpacingTolerance) {
+    if (std::fabs(data.vertical[g] - data.vertical[0] - gammaSpacing * static_cast<double>(g)) > kGammaSpacingTolerance) {
       gammaSpacing = 0;
     }
   }

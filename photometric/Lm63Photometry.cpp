@@ -111,7 +111,6 @@ std::size_t ReadKeywords(const std::vector<std::string_view>& lines, Photometric
   for (; l < lines.size(); ++l) {
     const std::string_view line = lines[l];
     const int number = static_cast<int>(l + 1);
-    if (line.size() > kLm63LineLength) Warn(findings, number, "line longer than 132 characters");
     if (StartsWith(line, "TILT=")) return l;
     if (!line.empty() && line[0] == '[') {
       const std::size_t close = line.find(']');
@@ -153,6 +152,9 @@ void ReadTilt(Tokens& in, Lm63Tilt& tilt) {
 PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* findings) {
   const std::size_t end = bytes.find(static_cast<char>(kEndOfFileByte));
   const std::vector<std::string_view> lines = FileLines(bytes.substr(0, end));
+  for (std::size_t l = 0; l < lines.size() && findings != nullptr; ++l) {
+    if (lines[l].size() > kLm63LineLength) Warn(findings, static_cast<int>(l + 1), "line longer than 132 characters");
+  }
   PhotometricData data;
   const std::size_t tiltLine = ReadKeywords(lines, data, findings);
   data.tilt.line = std::string(Trimmed(lines[tiltLine].substr(5)));

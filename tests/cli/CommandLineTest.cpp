@@ -17,7 +17,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/FileFiguresReport.h"
 #include "cli/InfoReport.h"
+#include "ies/CurveFile.h"
+#include "photometric/FileFigures.h"
+#include "photometric/Lm63Photometry.h"
+#include "photometric/PhotometricFile.h"
 #include "ies/EulumdatReader.h"
 #include "ies/IesReader.h"
 #include "ies/IesWriter.h"
@@ -98,6 +103,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 PhotometricFigures FiguresOf(const std::string& file) { return ComputePhotometry(LoadIesFile(file)); }
+FileFigures FileFiguresOf(const std::string& file) { return ComputeFileFigures(ReadPhotometricFile(file)); }
 
 TEST(CommandLineParsing, ModesFilesAndMisuse) {
   const struct {
@@ -158,21 +164,25 @@ TEST(CommandLineProgram, InfoPrintsABlockForEachFileAndReportsEachFailure) {
   const std::string missing = dir / "missing.ies";
   const ProgramRun run = RunProgram({"--info", flat, missing, planes, notIes, dir.Path()});
   EXPECT_EQ(run.status, 1);
-  const PhotometricFigures p = FiguresOf(planes);
-  ASSERT_TRUE(std::isfinite(p.beamAngleDeg));
   EXPECT_EQ(run.out, flat + "\n"
-                    "  flux         6.28 lm\n"
-                    "  peak         1.00 cd at 0\u00B0\n"
-                    "  beam angle   > 180\u00B0\n"
-                    "  field angle  > 180\u00B0\n"
-                    "\n" + FiguresBlock(planes, p));
+                    "  flux           6.28 lm\n"
+                    "  downward flux  6.28 lm\n"
+                    "  upward flux    0 lm\n"
+                    "  peak           1.00 cd at C 0\u00B0, gamma 0\u00B0\n"
+                    "  beam angle     none\n"
+                    "  field angle    none\n"
+                    "  lamp flux      853 lm\n"
+                    "  LOR            7.37E-3\n"
+                    "  C-planes       1, all equal\n"
+                    "  curve's flux   6.28 lm\n"
+                    "\n" + FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
   EXPECT_EQ(run.err, missing + ": File not found.\n" +
-                         notIes + ": Not an IES file: no TILT= line.\n" +
+                         notIes + ": line 1: TILT: the file ends without a TILT= line.\n" +
                          dir.Path() + ": File access denied.\n");
 
   const ProgramRun good = RunProgram({"--info", planes});
   EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_EQ(good.out, FiguresBlock(planes, p));
+  EXPECT_EQ(good.out, FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
   EXPECT_EQ(good.err, "");
 }
 
@@ -180,7 +190,8 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
   TempFolder dir;
   const std::string odd = dir.Write("a \"quoted\" \\ name\twith tab.ies", ReadWholeFile(kData + "/writer-shaped.ies"));
   const std::vector<std::string> files = {kData + "/flat-curve.ies", kData + "/lm63-2002-planes.ies",
-                                          kData + "/lm63-tilt-include.ies", odd, dir / "missing.ies"};
+                                          kData + "/lm63-tilt-include.ies", kData + "/eulumdat-two-planes.ldt", odd,
+                                          dir / "missing.ies"};
   std::vector<std::string> arguments = {"--json", "--info"};
   arguments.insert(arguments.end(), files.begin(), files.end());
   const ProgramRun run = RunProgram(arguments);
@@ -193,18 +204,26 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
     const QJsonObject object = document.object();
-    EXPECT_EQ(object.keys(), (QStringList{"beam_angle_deg", "field_angle_deg", "file", "flux_lm", "peak_angle_deg",
-                                          "peak_cd"}));
+    EXPECT_EQ(object.keys(), (QStringList{"beam_angle_deg", "curve_flux_lm", "downward_flux_lm", "field_angle_deg",
+                                          "file", "flux_lm", "lamp_flux_lm", "lor", "peak_c_deg", "peak_cd",
+                                          "peak_gamma_deg", "planes", "symmetric", "upward_flux_lm"}));
     EXPECT_EQ(object["file"].toString().toStdString(), files[i]);
-    const PhotometricFigures expected = FiguresOf(files[i]);
+    const FileFigures expected = FileFiguresOf(files[i]);
     const struct {
       const char* key;
       double value;
     } numbers[] = {{"flux_lm", expected.fluxLm},
+                   {"downward_flux_lm", expected.downwardFluxLm},
+                   {"upward_flux_lm", expected.upwardFluxLm},
                    {"peak_cd", expected.peakCd},
-                   {"peak_angle_deg", expected.peakAngleDeg},
+                   {"peak_c_deg", expected.peakCDeg},
+                   {"peak_gamma_deg", expected.peakGammaDeg},
                    {"beam_angle_deg", expected.beamAngleDeg},
-                   {"field_angle_deg", expected.fieldAngleDeg}};
+                   {"field_angle_deg", expected.fieldAngleDeg},
+                   {"lamp_flux_lm", expected.lampFluxLm},
+                   {"lor", expected.lor},
+                   {"planes", static_cast<double>(expected.planes)},
+                   {"curve_flux_lm", LuminousFlux(LoadCurveFile(files[i]))}};
     for (const auto& n : numbers) {
       const QJsonValue value = object[QString::fromLatin1(n.key)];
       if (std::isfinite(n.value)) {
@@ -214,6 +233,7 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
         EXPECT_TRUE(value.isNull()) << lines[i] << " " << n.key;
       }
     }
+    EXPECT_EQ(object["symmetric"].toBool(), expected.symmetric) << lines[i];
   }
   EXPECT_NE(lines[0].find("\"beam_angle_deg\":null"), std::string::npos) << "the flat curve has no beam";
 }
@@ -265,7 +285,7 @@ TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
   EXPECT_EQ(lm63.rfind("IESNA:LM-63-2002\r\n", 0), 0u);
   expectSameCurve(ParseIesCurve(lm63), "LM-63-2002 from EULUMDAT");
 
-  const ProgramRun toSave = RunProgram({"--convert", dir / "out.ies", dir / "plain.txt"});
+  const ProgramRun toSave = RunProgram({"--convert", dir / "out.ies", dir / "plain.txt", "--to", "ies"});
   ASSERT_EQ(toSave.status, 0) << toSave.err;
   EXPECT_EQ(ReadWholeFile(dir / "plain.txt").size(), kIesFileSize);
 
@@ -283,6 +303,61 @@ TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
   EXPECT_EQ(noFolder.status, 1);
   EXPECT_NE(noFolder.err.find(dir / "no/such/folder.ies" + ": "), std::string::npos) << noFolder.err;
   EXPECT_EQ(ReadWholeFile(kept), "the user's file");
+}
+
+// The standard formats carry the whole file: every plane and value, its
+// metadata; the Save layout of the curve says what it leaves out.
+TEST(CommandLineProgram, ConvertCarriesTheWholeFile) {
+  TempFolder dir;
+  const std::string planes = kData + "/lm63-2002-planes.ies";
+  ASSERT_EQ(RunProgram({"--convert", planes, dir / "planes.ldt"}).status, 0);
+  const ProgramRun back = RunProgram({"--convert", dir / "planes.ldt", dir / "back.ies"});
+  ASSERT_EQ(back.status, 0) << back.err;
+  const PhotometricData source = ReadPhotometricFile(planes);
+  const PhotometricData result = ReadPhotometricFile(dir / "back.ies");
+  EXPECT_EQ(result.horizontal, source.horizontal);
+  EXPECT_EQ(result.vertical, source.vertical);
+  ASSERT_EQ(result.candela.size(), source.candela.size());
+  for (std::size_t i = 0; i < source.candela.size(); ++i) {
+    EXPECT_NEAR(result.candela[i], source.candela[i], 1e-12 * source.candela[i]) << i;
+  }
+  for (const char* keyword : {"TEST", "MANUFAC", "LUMCAT", "LUMINAIRE", "LAMP"}) {
+    EXPECT_EQ(result.Keyword(keyword), source.Keyword(keyword)) << keyword;
+  }
+  EXPECT_EQ(result.inputWatts, 20);
+  EXPECT_EQ(result.lumensPerLamp, 1000);
+
+  // An uplight: half its light above 90 degrees.
+  std::string uplight = "IESNA:LM-63-2002\n[TEST] u\n[TESTLAB] l\n[ISSUEDATE] 2024\n[MANUFAC] m\nTILT=NONE\n"
+                        "1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 90 180\n0\n100 100 100\n";
+  const std::string up = dir.Write("up.ies", uplight);
+  const ProgramRun curve = RunProgram({"--convert", up, dir / "up-curve.ies", "--to", "ies"});
+  EXPECT_EQ(curve.status, 0);
+  EXPECT_EQ(curve.err, up + ": 50 % of this file's light is above 90\u00B0: not in the curve\n");
+  const ProgramRun whole = RunProgram({"--convert", up, dir / "up.ldt"});
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_NEAR(FileFiguresOf(dir / "up.ldt").upwardFluxLm, FileFiguresOf(up).upwardFluxLm, 1e-9);
+}
+
+TEST(CommandLineProgram, CheckListsTheFindingsOfEachFile) {
+  TempFolder dir;
+  const std::string good = kData + "/lm63-2002-planes.ies";
+  const ProgramRun clean = RunProgram({"--check", good, kData + "/eulumdat-downlight.ldt"});
+  EXPECT_EQ(clean.status, 0) << clean.out;
+
+  std::string text = ReadWholeFile(good);
+  const std::string cut = dir.Write("cut.ies", text.substr(0, text.rfind("1400.0")));
+  const std::string noLab = dir.Write("nolab.ies", text.replace(text.find("[TESTLAB] none\n"), 15, ""));
+  const ProgramRun run = RunProgram({"--check", noLab, cut, dir / "missing.ies"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, noLab + ":1: warning: no [TESTLAB] keyword, which the edition requires\n" +
+                         cut + ":22: error: candela values: the file ends before its data are complete "
+                               "(119 numbers of angles and values declared, 100 given)\n" +
+                         dir / "missing.ies" + ": error: File not found.\n");
+
+  const ProgramRun warningsOnly = RunProgram({"--check", noLab});
+  EXPECT_EQ(warningsOnly.status, 0);
 }
 
 }  // namespace

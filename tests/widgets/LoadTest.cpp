@@ -86,6 +86,11 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
        "Type B photometry (floodlights) cannot be shown as a vertical distribution."},
       {dir.Write("short.LDT", "Maker\r\n1\r\n1\r\n"),
        "Not a complete EULUMDAT file: line 4 (number of C-planes) is missing."},
+      // Cut off before the candela values are complete, read by position and
+      // by the header.
+      {dir.Write("cut.ies", header + "0 45 90 0 250 100\r\n"), "The file ends before its data are complete."},
+      {dir.Write("cut-planes.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 2 4 1 2 0 0 0\r\n1 1 20\r\n0 90\r\n0 30 60 90\r\n5 3\r\n"),
+       "The file ends before its data are complete."},
   };
   const Curve before = IntensityCurve;
   for (const auto& [path, message] : cases) {
