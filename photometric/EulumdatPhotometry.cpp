@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kDirectRatios = 10;
 constexpr double kFullTurn = 360;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr double kGammaSpacingTolerance = 1e-9;  // degrees
