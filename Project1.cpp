@@ -22,7 +22,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   form.show();
   if (!files.empty()) {
     const std::string file = files.front();
-    QTimer::singleShot(0, &form, [&form, file] { RunHandler([&form, &file] { form.LoadFile(file); }); });
+    QTimer::singleShot(0, &form, [&form, file] { RunHandler([&form, &file] { form.Controller().LoadFile(file); }); });
   }
   return application.exec();
 }

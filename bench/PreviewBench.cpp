@@ -77,7 +77,6 @@ class OffscreenWindow {
 void PrepareBitmap() {
   PreviewBitmap.SetWidth(kPreviewWidth);
   PreviewBitmap.SetHeight(kPreviewHeight);
-  PreviewBitmap.SetPixelFormat(pf24bit);
 }
 
 void BM_RenderPreview(benchmark::State& state) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/FileReplace.h"
 
 namespace {
 
@@ -114,5 +113,3 @@ std::string IesFileName(const std::string& chosenName) {
   }
   return chosenName + extension;
 }
-
-void SaveIesFile(const std::string& fileName, const Curve& curve) { WriteWholeFile(fileName, FormatIesFile(curve)); }

@@ -28,7 +28,6 @@ std::string FormatIesFile(const Curve& curve);
 // unless its last four bytes are exactly ".ies".
 std::string IesFileName(const std::string& chosenName);
 
-// Writes FormatIesFile(curve) to the file `fileName` (used as it stands),
-// replacing an existing file without a question but never losing it to a
-// failed save (see WriteWholeFile). Throws EInOutError on any failure.
-void SaveIesFile(const std::string& fileName, const Curve& curve);
+// The file itself is written by WriteCurveFile (ies/ExportFormats.h) in its
+// ExportFormat::SaveLayout, the one path for the Save button, the command
+// line and the exports.

@@ -13,10 +13,8 @@
 #include <QUrl>
 #include <utility>
 
-#include "edit/History.h"
-#include "model/LightModel.h"
+#include "edit/EditorController.h"
 #include "shell/Application.h"
-#include "shell/Unit1.h"
 
 namespace {
 
@@ -28,15 +26,17 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 
 }  // namespace
 
-TEditorActions::TEditorActions(TForm1* form) : QObject(form), form_(form) {
-  ContextMenu = new QMenu(form);
-  UndoAction = AddEntry(QStringLiteral("Undo"), Keys({Qt::CTRL | Qt::Key_Z}), [this] { Undo(); });
+TEditorActions::TEditorActions(QWidget* window, EditorController& controller,
+                               std::initializer_list<QPushButton*> buttons)
+    : QObject(window), window_(window), controller_(controller) {
+  ContextMenu = new QMenu(window);
+  UndoAction = AddEntry(QStringLiteral("Undo"), Keys({Qt::CTRL | Qt::Key_Z}), [this] { controller_.Undo(); });
   RedoAction = AddEntry(QStringLiteral("Redo"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
-                        [this] { Redo(); });
+                        [this] { controller_.Redo(); });
   AddSeparator();
-  SaveAction = AddEntry(QString::fromUtf8("Save\u2026"), Keys({Qt::CTRL | Qt::Key_S}), [this] { form_->Button1Click(); });
-  LoadAction = AddEntry(QString::fromUtf8("Load\u2026"), Keys({Qt::CTRL | Qt::Key_O}), [this] { form_->Button2Click(); });
-  ResetAction = AddEntry(QStringLiteral("Reset"), {}, [this] { form_->Button3Click(); });
+  SaveAction = AddEntry(QString::fromUtf8("Save\u2026"), Keys({Qt::CTRL | Qt::Key_S}), [this] { controller_.Save(); });
+  LoadAction = AddEntry(QString::fromUtf8("Load\u2026"), Keys({Qt::CTRL | Qt::Key_O}), [this] { controller_.Load(); });
+  ResetAction = AddEntry(QStringLiteral("Reset"), {}, [this] { controller_.Reset(); });
   // The menu offers Undo and Redo only when there is something to do; the
   // shortcuts stay live (they do nothing then).
   connect(ContextMenu, &QMenu::aboutToHide, this, [this] {
@@ -44,42 +44,32 @@ TEditorActions::TEditorActions(TForm1* form) : QObject(form), form_(form) {
     RedoAction->setEnabled(true);
   });
 
-  form->installEventFilter(this);
-  form->setAcceptDrops(true);
-  for (QPushButton* button : {form->Button1, form->Button2, form->Button3}) button->installEventFilter(this);
+  window->installEventFilter(this);
+  window->setAcceptDrops(true);
+  for (QPushButton* button : buttons) button->installEventFilter(this);
 }
 
 QAction* TEditorActions::AddEntry(const QString& text, const QList<QKeySequence>& shortcuts,
                                   std::function<void()> work) {
-  auto* action = new QAction(text, form_);
+  auto* action = new QAction(text, window_);
   action->setShortcuts(shortcuts);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
-  connect(action, &QAction::triggered, this, [work = std::move(work)] {
-    if (DragActive) return;
+  connect(action, &QAction::triggered, this, [this, work = std::move(work)] {
+    if (controller_.Dragging()) return;
     RunHandler(work);
   });
-  form_->addAction(action);
+  window_->addAction(action);
   ContextMenu->addAction(action);
   return action;
 }
 
 void TEditorActions::AddSeparator() { ContextMenu->addSeparator(); }
 
-void TEditorActions::Undo() {
-  if (DragActive) return;
-  if (UndoStep()) form_->Repaint();
-}
-
-void TEditorActions::Redo() {
-  if (DragActive) return;
-  if (RedoStep()) form_->Repaint();
-}
-
 void TEditorActions::PopupContextMenu(const QPoint& globalPos) {
-  if (DragActive) return;
-  UndoAction->setEnabled(EditHistory.CanUndo());
-  RedoAction->setEnabled(EditHistory.CanRedo());
+  if (controller_.Dragging()) return;
+  UndoAction->setEnabled(controller_.CanUndo());
+  RedoAction->setEnabled(controller_.CanRedo());
   ContextMenu->popup(globalPos);
 }
 
@@ -93,7 +83,7 @@ std::string TEditorActions::DroppedFileName(const QMimeData& data) {
 }
 
 bool TEditorActions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_) return FilterWindowEvent(event);
+  if (watched == window_) return FilterWindowEvent(event);
   return FilterButtonEvent(watched, event);
 }
 
@@ -105,13 +95,13 @@ bool TEditorActions::FilterWindowEvent(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!DragActive && !DroppedFileName(*drag->mimeData()).empty()) drag->acceptProposedAction();
+      if (!controller_.Dragging() && !DroppedFileName(*drag->mimeData()).empty()) drag->acceptProposedAction();
       else drag->ignore();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const std::string fileName = DragActive ? std::string() : DroppedFileName(*drop->mimeData());
+      const std::string fileName = controller_.Dragging() ? std::string() : DroppedFileName(*drop->mimeData());
       if (fileName.empty()) {
         drop->ignore();
         return true;
@@ -119,7 +109,9 @@ bool TEditorActions::FilterWindowEvent(QEvent* event) {
       drop->acceptProposedAction();
       // Loaded once the drop has been answered, so that an error box does not
       // hold up the program the file came from.
-      QTimer::singleShot(0, form_, [this, fileName] { RunHandler([this, &fileName] { form_->LoadFile(fileName); }); });
+      QTimer::singleShot(0, window_, [this, fileName] {
+        RunHandler([this, &fileName] { controller_.LoadFile(fileName); });
+      });
       return true;
     }
     default:

@@ -7,22 +7,29 @@
 // Every entry is a QAction on the window, so that its shortcut works
 // wherever the focus is in it, and an entry of the context menu, which
 // shows the shortcut. An entry does nothing while a drag is in progress;
-// its work runs through RunHandler, which shows an escaping error.
+// its work runs through RunHandler, which shows an escaping error. The
+// entries' work is the controller's (edit/EditorController.h).
 
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+class EditorController;
 class QAction;
 class QMenu;
 class QMimeData;
-class TForm1;
+class QPushButton;
+class QWidget;
 
 class TEditorActions : public QObject {
  public:
-  explicit TEditorActions(TForm1* form);
+  // The actions of `window`, whose push buttons are `buttons` (Enter
+  // presses them; the menu key on them opens the window's menu).
+  TEditorActions(QWidget* window, EditorController& controller, std::initializer_list<QPushButton*> buttons);
 
   // Adds an entry at the end of the context menu, with its shortcut (none
   // when empty) active in the whole window. `work` runs when it is chosen.
@@ -32,15 +39,10 @@ class TEditorActions : public QObject {
 
   QAction* UndoAction;   // Ctrl+Z
   QAction* RedoAction;   // Ctrl+Shift+Z, Ctrl+Y
-  QAction* SaveAction;   // Ctrl+S: the "Save" button's handler
-  QAction* LoadAction;   // Ctrl+O: the "Load" button's handler
-  QAction* ResetAction;  // the "Reset" button's handler
+  QAction* SaveAction;   // Ctrl+S: Save, as the "Save" button does
+  QAction* LoadAction;   // Ctrl+O: Load, as the "Load" button does
+  QAction* ResetAction;  // Reset, as the "Reset" button does
   QMenu* ContextMenu;
-
-  // Undo and redo of one step on the shared model, then the whole window
-  // repainted as a paint of that state shows it. Nothing while dragging.
-  void Undo();
-  void Redo();
 
   // Opens the context menu at a global position: Undo and Redo enabled only
   // when there is a step to undo or redo. Nothing while dragging.
@@ -57,5 +59,6 @@ class TEditorActions : public QObject {
   bool FilterWindowEvent(QEvent* event);
   bool FilterButtonEvent(QObject* button, QEvent* event);
 
-  TForm1* form_;
+  QWidget* window_;
+  EditorController& controller_;
 };

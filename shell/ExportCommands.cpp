@@ -3,24 +3,17 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "model/LightModel.h"
-#include "shell/Application.h"
+#include "edit/EditorController.h"
 #include "shell/EditorActions.h"
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
-#include "shell/Unit1.h"
 
-namespace {
-const QString kObjectName = QStringLiteral("Project1ExportCommands");
-}  // namespace
-
-TExportCommands::TExportCommands(TForm1* form, TEditorActions& actions)
-    : QObject(form),
-      LuminaireForm(new TLuminaireForm(form)),
-      Lm63Dialog(std::make_unique<TSaveDialog>(form)),
-      EulumdatDialog(std::make_unique<TSaveDialog>(form)),
-      form_(form) {
-  setObjectName(kObjectName);
+TExportCommands::TExportCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
+    : QObject(window),
+      LuminaireForm(new TLuminaireForm(window)),
+      Lm63Dialog(std::make_unique<TSaveDialog>(window)),
+      EulumdatDialog(std::make_unique<TSaveDialog>(window)),
+      controller_(controller) {
   Lm63Dialog->Filter = kLm63Filter;
   EulumdatDialog->Filter = kEulumdatFilter;
   // The entries run through the guard and do nothing during a drag.
@@ -42,15 +35,5 @@ void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
   LuminaireInfo& info = RememberedLuminaire();
   if (!LuminaireForm->Execute(info)) return;
   if (!dialog.Execute()) return;
-  WriteCurveFile(ExportFileName(format, dialog.FileName), format, IntensityCurve, info, TodaysDate());
-}
-
-TExportCommands* InstallExportCommands(TForm1* form, TEditorActions& actions) {
-  if (TExportCommands* existing = ExportCommandsOf(form)) return existing;
-  return new TExportCommands(form, actions);
-}
-
-TExportCommands* ExportCommandsOf(TForm1* form) {
-  // Found by its name: the class has no meta-object of its own to cast by.
-  return static_cast<TExportCommands*>(form->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+  controller_.ExportFile(format, dialog.FileName, info);
 }

@@ -2,17 +2,19 @@
 // The main window's two export commands: "Export as IES LM-63-2002…"
 // (Ctrl+E) and "Export as EULUMDAT…" (Ctrl+Shift+E). Each asks for the
 // luminaire (TLuminaireForm, remembered for the rest of the run), then for
-// a file name in a save dialog of its own, and writes the curve through the
-// same atomic file replacement as Save. Errors show in the error box.
+// a file name in a save dialog of its own, and has the controller write the
+// curve (the same path and atomic file replacement as Save). Errors show in
+// the error box.
 
 #include <QObject>
 #include <memory>
 
 #include "ies/ExportFormats.h"
 
+class EditorController;
 class QAction;
+class QWidget;
 class TEditorActions;
-class TForm1;
 class TLuminaireForm;
 class TSaveDialog;
 
@@ -23,13 +25,14 @@ inline constexpr const char* kEulumdatFilter = "EULUMDAT|*.ldt";
 
 class TExportCommands : public QObject {
  public:
-  // Adds the two exports to the end of the window's context menu, each
-  // with its shortcut (active in the whole window).
-  TExportCommands(TForm1* form, TEditorActions& actions);
+  // Adds the two exports to the end of the context menu of `actions`, each
+  // with its shortcut (active in the whole window). The form and the dialogs
+  // belong to `window`; they live as long as it does.
+  TExportCommands(QWidget* window, EditorController& controller, TEditorActions& actions);
   ~TExportCommands() override;
 
-  // The handlers, to be run through RunHandler. They read IntensityCurve
-  // and change nothing in memory but the remembered luminaire.
+  // The handlers, to be run through RunHandler. They change nothing in
+  // memory but the remembered luminaire.
   void ExportLm63Click();
   void ExportEulumdatClick();
 
@@ -41,11 +44,5 @@ class TExportCommands : public QObject {
 
  private:
   void Export(ExportFormat format, TSaveDialog& dialog);
-  TForm1* form_;
+  EditorController& controller_;
 };
-
-// Gives `form` its export commands, as entries of `actions` with their
-// shortcuts; they live as long as the window. Returns them (also found
-// again with ExportCommandsOf).
-TExportCommands* InstallExportCommands(TForm1* form, TEditorActions& actions);
-TExportCommands* ExportCommandsOf(TForm1* form);

@@ -61,12 +61,21 @@ TLuminaireForm::TLuminaireForm(QWidget* owner) : QDialog(owner) {
 void TLuminaireForm::accept() {
   std::optional<double> watts;
   if (!ParseInputWatts(Utf8(WattsEdit), watts)) {
-    WattsError->show();
+    ShowWattsError();
     WattsEdit->setFocus();
     WattsEdit->selectAll();
     return;
   }
   QDialog::accept();
+}
+
+void TLuminaireForm::ShowWattsError() {
+  WattsError->show();
+  // The message wraps to as many lines as the width needs; the window's
+  // minimum size does not count such lines, so the form grows by hand.
+  layout()->activate();
+  const int needed = heightForWidth(width());
+  if (needed > height()) resize(width(), needed);
 }
 
 bool TLuminaireForm::Execute(LuminaireInfo& info) {

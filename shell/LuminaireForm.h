@@ -30,6 +30,11 @@ class TLuminaireForm : public QDialog {
   QDialogButtonBox* Buttons;
 
   void accept() override;
+
+ private:
+  // Shows the watts' message, the form growing to hold it so that the
+  // fields keep their height and no line of the message is cut.
+  void ShowWattsError();
 };
 
 // The luminaire as last confirmed in this run; empty fields at the start.

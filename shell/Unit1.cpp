@@ -9,18 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "edit/CurveEditing.h"
-#include "edit/History.h"
-#include "edit/ReadoutRefresh.h"
-#include "edit/SliderDragging.h"
-#include "ies/CurveFile.h"
-#include "ies/IesWriter.h"
-#include "model/LightModel.h"
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
-#include "render/Chart.h"
-#include "render/ParamPanel.h"
-#include "render/Preview.h"
 #include "shell/Application.h"
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
@@ -36,19 +26,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
   return button;
-}
-
-TShiftState ShiftStateOf(const QMouseEvent& event) {
-  TShiftState state = 0;
-  const Qt::KeyboardModifiers keys = event.modifiers();
-  if (keys & Qt::ShiftModifier) state |= ssShift;
-  if (keys & Qt::AltModifier) state |= ssAlt;
-  if (keys & Qt::ControlModifier) state |= ssCtrl;
-  const Qt::MouseButtons buttons = event.buttons();
-  if (buttons & Qt::LeftButton) state |= ssLeft;
-  if (buttons & Qt::RightButton) state |= ssRight;
-  if (buttons & Qt::MiddleButton) state |= ssMiddle;
-  return state;
 }
 
 bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
@@ -107,23 +84,19 @@ TForm1::TForm1()
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->setInterval(1);
-  // The timer runs only while the left button is held (FormMouseDown starts
-  // it, FormMouseUp stops it): a tick with the button up does nothing, so an
-  // idle window costs no processor time.
+  // The timer runs only while the left button is held (the controller
+  // starts it at the press and stops it at the release or at a failed
+  // tick): a tick with the button up does nothing, so an idle window costs
+  // no processor time.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!RunHandler([this] { Timer1Timer(); })) {
-      // The error box took the button's release; a drag whose step failed
-      // ends here rather than failing again on every tick.
-      DragActive = false;
-      Timer1->stop();
-    }
+    RunHandler([this] { Timer1Timer(); });
     FlushCanvas();
   });
 
   OpenDialog1 = new TOpenDialog(this);
   OpenDialog1->Filter = kIesFilter;
-  EditorActions = new TEditorActions(this);
-  InstallExportCommands(this, *EditorActions);
+  EditorActions = new TEditorActions(this, controller_, {Button1, Button2, Button3});
+  ExportCommands = new TExportCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.
@@ -143,74 +116,40 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::FormCreate() {
-  IntensityCurve.fill(0.0);
-  PreviewBitmap.SetWidth(kPreviewWidth);
-  PreviewBitmap.SetHeight(kPreviewHeight);
-  PreviewBitmap.SetPixelFormat(pf24bit);
-  ViewParams[vpAreaOfEditing] = 0;
-  EditHistory.Clear();
+void TForm1::FormCreate() { controller_.Start(); }
+
+void TForm1::FormPaint() { controller_.Paint(); }
+
+void TForm1::FormMouseDown(TMouseButton button, int, int) {
+  if (button == mbLeft) controller_.LeftButtonDown();
 }
 
-void TForm1::FormPaint() {
-  DrawParamPanel(clBlack);
-  DrawChart(clRed);
-  RenderPreview();
-  DrawReadout();
+void TForm1::FormMouseUp(TMouseButton button, int, int) {
+  if (button == mbLeft) controller_.LeftButtonUp();
 }
 
-void TForm1::FormMouseDown(TMouseButton button, TShiftState, int, int) {
-  if (button != mbLeft) return;
-  // A drag is one undo step from the left press to its release. A press
-  // while idle that finds a drag still open (its release was lost, say to
-  // an error box) closes that drag as its own step first.
-  if (!DragActive) {
-    EndDragStep();
-    BeginDragStep();
-  }
-  DragActive = true;
-  Timer1->start();
+void TForm1::FormMouseMove(int x, int y) { controller_.PointerMoved(x, y); }
+
+void TForm1::Button1Click() { controller_.Save(); }
+
+void TForm1::Button2Click() { controller_.Load(); }
+
+void TForm1::Button3Click() { controller_.Reset(); }
+
+void TForm1::Timer1Timer() { controller_.Tick(); }
+
+void TForm1::StartTicks() { Timer1->start(); }
+
+void TForm1::StopTicks() { Timer1->stop(); }
+
+std::optional<std::string> TForm1::ChooseSaveName() {
+  if (!SaveDialog1->Execute()) return std::nullopt;
+  return SaveDialog1->FileName;
 }
 
-void TForm1::FormMouseUp(TMouseButton button, TShiftState, int, int) {
-  if (button != mbLeft) return;
-  DragActive = false;
-  Timer1->stop();
-  EndDragStep();
-  RenderPreview();
-}
-
-void TForm1::FormMouseMove(TShiftState, int x, int y) {
-  PointerX = x;
-  PointerY = y;
-  ReadoutPointerMoved();
-}
-
-void TForm1::Button1Click() {
-  if (!SaveDialog1->Execute()) return;
-  SaveIesFile(IesFileName(SaveDialog1->FileName), IntensityCurve);
-}
-
-void TForm1::Button2Click() {
-  if (!OpenDialog1->Execute()) return;
-  LoadFile(OpenDialog1->FileName);
-}
-
-void TForm1::LoadFile(const std::string& fileName) {
-  const Curve loaded = LoadCurveFile(fileName);
-  RecordStep([&loaded] { IntensityCurve = loaded; });
-  Repaint();
-}
-
-void TForm1::Button3Click() {
-  RecordStep(ResetCurve);
-  Repaint();
-}
-
-void TForm1::Timer1Timer() {
-  EditCurve();
-  DragSliders();
-  ReadoutTick();
+std::optional<std::string> TForm1::ChooseLoadName() {
+  if (!OpenDialog1->Execute()) return std::nullopt;
+  return OpenDialog1->FileName;
 }
 
 void TForm1::Repaint() {
@@ -246,8 +185,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ToMouseButton(event->button(), button)) return;
   const QPoint at = event->position().toPoint();
-  const TShiftState shift = ShiftStateOf(*event);
-  RunHandler([&] { FormMouseDown(button, shift, at.x(), at.y()); });
+  RunHandler([&] { FormMouseDown(button, at.x(), at.y()); });
   FlushCanvas();
 }
 
@@ -255,20 +193,18 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ToMouseButton(event->button(), button)) return;
   const QPoint at = event->position().toPoint();
-  const TShiftState shift = ShiftStateOf(*event);
-  RunHandler([&] { FormMouseUp(button, shift, at.x(), at.y()); });
+  RunHandler([&] { FormMouseUp(button, at.x(), at.y()); });
   FlushCanvas();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const TShiftState shift = ShiftStateOf(*event);
-  RunHandler([&] { FormMouseMove(shift, at.x(), at.y()); });
+  RunHandler([&] { FormMouseMove(at.x(), at.y()); });
   FlushCanvas();
 }
 
 void TForm1::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  RunHandler([] { ReadoutPointerLeft(); });
+  RunHandler([this] { controller_.PointerLeft(); });
   FlushCanvas();
 }

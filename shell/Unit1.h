@@ -8,8 +8,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <string>
 
+#include "edit/EditorController.h"
 #include "model/WindowLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
@@ -19,26 +21,21 @@ class QTimer;
 class TSaveDialog;
 class TOpenDialog;
 class TEditorActions;
+class TExportCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// Keys and buttons held during a mouse event.
-enum TShiftFlag : unsigned {
-  ssShift = 1u << 0,
-  ssAlt = 1u << 1,
-  ssCtrl = 1u << 2,
-  ssLeft = 1u << 3,
-  ssRight = 1u << 4,
-  ssMiddle = 1u << 5,
-};
-using TShiftState = unsigned;
-
 inline constexpr const char* kFormCaption = "Wexlow IES ______Quorrim_______";
 
-class TForm1 : public QWidget {
+// The window is the controller's view: it repaints, runs the timer and
+// shows the file dialogs; the handlers pass the events on to the controller.
+class TForm1 : public QWidget, private EditorView {
  public:
   TForm1();
   ~TForm1() override;
+
+  // The sequences behind the handlers, for the window's menus and windows.
+  EditorController& Controller() { return controller_; }
 
   TCanvas& Canvas() { return canvas_; }
   // The framebuffer that the canvas draws on and the screen shows.
@@ -55,21 +52,19 @@ class TForm1 : public QWidget {
   TOpenDialog* OpenDialog1;
   // Shortcuts, context menu, undo and redo, dropped files.
   TEditorActions* EditorActions;
+  // The two exports, entries of the context menu.
+  TExportCommands* ExportCommands;
 
   // Event handlers.
   void FormCreate();
   void FormPaint();
-  void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  void FormMouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  void FormMouseMove(TShiftState shift, int x, int y);
+  void FormMouseDown(TMouseButton button, int x, int y);
+  void FormMouseUp(TMouseButton button, int x, int y);
+  void FormMouseMove(int x, int y);
   void Button1Click();
   void Button2Click();
   void Button3Click();
   void Timer1Timer();
-
-  // Reads the curve from the file, replaces IntensityCurve with it as one
-  // undo step and repaints; a failure raises before anything changes.
-  void LoadFile(const std::string& fileName);
 
   // Repaints the whole window at once: clears it to the background colour,
   // runs FormPaint and shows the result before returning.
@@ -84,11 +79,19 @@ class TForm1 : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // EditorView.
+  void RepaintAll() override { Repaint(); }
+  void StartTicks() override;
+  void StopTicks() override;
+  std::optional<std::string> ChooseSaveName() override;
+  std::optional<std::string> ChooseLoadName() override;
+
   // Puts on screen what the canvas has painted since the last flush.
   void FlushCanvas();
 
   QImage framebuffer_;
   TCanvas canvas_;
+  EditorController controller_{*this};
   bool firstShowDone_ = false;
 };
 

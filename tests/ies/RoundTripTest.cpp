@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "ies/ExportFormats.h"
 #include "ies/IesReader.h"
 #include "ies/IesWriter.h"
 #include "support/TempFolder.h"
@@ -52,7 +53,7 @@ TEST(RoundTrip, ThroughRealFiles) {
   TempFolder folder;
   const Curve curve = CurveOf([](int i) { return std::log(853.0) - i / 20.0; });
   const std::string path = folder / IesFileName("lamp");
-  SaveIesFile(path, curve);
+  WriteCurveFile(path, ExportFormat::SaveLayout, curve, LuminaireInfo{}, IssueDate{2026, 5, 4});
   const Curve loaded = LoadIesFile(path);
   for (int i = 0; i < kCurveSamples; ++i) EXPECT_NEAR(loaded[i], curve[i], kLogTolerance) << i;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});

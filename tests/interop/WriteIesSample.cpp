@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   }
   const LuminaireInfo info{"Sample downlight", "Sample maker", "LED module", 12.5};
   try {
-    SaveIesFile(folder + "/save-layout.ies", curve);
+    WriteCurveFile(folder + "/save-layout.ies", ExportFormat::SaveLayout, curve, info, IssueDate{2026, 5, 4});
     WriteCurveFile(folder + "/lm63-2002.ies", ExportFormat::Lm63_2002, curve, info, IssueDate{2026, 5, 4});
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

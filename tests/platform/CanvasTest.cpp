@@ -233,7 +233,6 @@ TEST(Canvas, BitmapCanvasWritesBlueGreenRedBytes) {
   TBitmap bitmap;
   bitmap.SetWidth(400);
   bitmap.SetHeight(500);
-  bitmap.SetPixelFormat(pf24bit);
   bitmap.Canvas().Pen.Color = clLime;
   bitmap.Canvas().MoveTo(0, 70);
   bitmap.Canvas().LineTo(400, 70);

@@ -389,7 +389,6 @@ class PreviewPass : public testing::Test {
   void SetUp() override {
     image.SetWidth(kW);
     image.SetHeight(kH);
-    image.SetPixelFormat(pf24bit);
     window.Canvas().OnChange = [this] {
       std::vector<Rgb> shot(kW * kH);
       for (int y = 0; y < kH; ++y)

@@ -154,6 +154,25 @@ TEST_F(EditorActionsTest, ADragWhoseReleaseWasLostIsClosedByTheNextPress) {
   EXPECT_EQ(IntensityCurve, Curve{});
 }
 
+// The window's controller is the one its keys, buttons and mouse drive.
+TEST_F(EditorActionsTest, TheWindowsControllerTellsItsListenersOfEachChange) {
+  int calls = 0;
+  const int id = form->Controller().AddCurveListener([&calls] { ++calls; });
+  Key(form.get(), Qt::Key_Z);
+  EXPECT_EQ(calls, 1) << "undo";
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  EXPECT_EQ(calls, 2) << "Reset";
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  EXPECT_EQ(calls, 2) << "Reset of a flat curve";
+  SendMouse(QEvent::MouseMove, Qt::NoButton, {190, 200});
+  SendMouse(QEvent::MouseButtonPress, Qt::LeftButton, {190, 200});
+  form->Timer1Timer();
+  EXPECT_EQ(calls, 3) << "an editing tick";
+  SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton, {190, 200});
+  EXPECT_EQ(calls, 4) << "the release";
+  form->Controller().RemoveCurveListener(id);
+}
+
 TEST_F(EditorActionsTest, CtrlSSavesAndCtrlOLoadsThroughTheirDialogs) {
   ModalDriver save;
   save.name = dir / "keyed.ies";

@@ -89,7 +89,7 @@ class ExportTest : public MainWindowTest {
     MainWindowTest::SetUp();
     IntensityCurve = SampleCurve();
     RememberedLuminaire() = {};
-    commands = ExportCommandsOf(form.get());
+    commands = form->ExportCommands;
     ASSERT_NE(commands, nullptr);
   }
 

@@ -62,7 +62,6 @@ TEST_F(FormTest, StartsInTheModelsStartStateWithTheFlatCurveShown) {
   EXPECT_FALSE(DragActive);
   EXPECT_EQ(PreviewBitmap.Width(), 400);
   EXPECT_EQ(PreviewBitmap.Height(), 500);
-  EXPECT_EQ(PreviewBitmap.PixelFormat(), pf24bit);
   for (int x = 10; x <= 369; ++x) ASSERT_EQ(Pixel(x, 300), kRed) << x;
   EXPECT_NE(Pixel(370, 300), kRed);
 }

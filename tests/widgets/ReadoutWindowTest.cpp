@@ -113,7 +113,7 @@ TEST_F(ReadoutWindow, ResetAndLoadShowTheNewFigures) {
 
   TempFolder dir;
   std::string file = "IESNA:LM-63-2002\nTILT=NONE\n1 -1 1 3 1 1 2 0 0 0\n1 1 10\n0 10 20\n0\n1000 500 100\n";
-  form->LoadFile(dir.Write("spot.ies", file));
+  form->Controller().LoadFile(dir.Write("spot.ies", file));
   const ReadoutText loaded = Expected(std::nullopt);
   EXPECT_EQ(loaded.cones.rfind("beam 20.0\u00B0, field ", 0), 0u) << loaded.cones;
   EXPECT_EQ(Differences(loaded, true), 0);

@@ -1,0 +1,139 @@
+#include "edit/EditorController.h"
+
+#include <algorithm>
+
+#include "edit/CurveEditing.h"
+#include "edit/History.h"
+#include "edit/ReadoutRefresh.h"
+#include "edit/SliderDragging.h"
+#include "ies/CurveFile.h"
+#include "model/LightModel.h"
+#include "model/WindowLayout.h"
+#include "render/Chart.h"
+#include "render/ParamPanel.h"
+#include "render/Preview.h"
+
+void EditorController::Start() {
+  IntensityCurve.fill(0.0);
+  // Three bytes a pixel is the only layout a TBitmap has.
+  PreviewBitmap.SetWidth(kPreviewWidth);
+  PreviewBitmap.SetHeight(kPreviewHeight);
+  ViewParams[vpAreaOfEditing] = 0;
+  EditHistory.Clear();
+}
+
+void EditorController::Paint() {
+  DrawParamPanel(clBlack);
+  DrawChart(clRed);
+  RenderPreview();
+  DrawReadout();
+}
+
+void EditorController::LeftButtonDown() {
+  if (!DragActive) {
+    EndDragStep();
+    BeginDragStep();
+  }
+  DragActive = true;
+  view_.StartTicks();
+}
+
+void EditorController::LeftButtonUp() {
+  DragActive = false;
+  view_.StopTicks();
+  const bool changed = EndDragStep();
+  RenderPreview();
+  if (changed) NotifyCurveListeners();
+}
+
+void EditorController::PointerMoved(int x, int y) {
+  PointerX = x;
+  PointerY = y;
+  ReadoutPointerMoved();
+}
+
+void EditorController::PointerLeft() { ReadoutPointerLeft(); }
+
+void EditorController::Tick() {
+  if (!DragActive) return;
+  const EditState before = CurrentEditState();
+  try {
+    EditCurve();
+    DragSliders();
+    ReadoutTick();
+  } catch (...) {
+    // The error box that shows this takes the button's release: a drag
+    // whose step failed ends here rather than failing on every tick.
+    DragActive = false;
+    view_.StopTicks();
+    throw;
+  }
+  if (CurrentEditState() != before) NotifyCurveListeners();
+}
+
+bool EditorController::Dragging() const { return DragActive; }
+
+void EditorController::LoadFile(const std::string& fileName) { ReplaceCurve(LoadCurveFile(fileName)); }
+
+void EditorController::Load() {
+  if (const std::optional<std::string> fileName = view_.ChooseLoadName()) LoadFile(*fileName);
+}
+
+void EditorController::ReplaceCurve(const Curve& curve) {
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; });
+}
+
+void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
+
+void EditorController::SaveFile(const std::string& chosenName) {
+  ExportFile(ExportFormat::SaveLayout, chosenName, LuminaireInfo{});
+}
+
+void EditorController::Save() {
+  if (const std::optional<std::string> chosenName = view_.ChooseSaveName()) SaveFile(*chosenName);
+}
+
+void EditorController::ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info) {
+  WriteCurveFile(ExportFileName(format, chosenName), format, IntensityCurve, info, TodaysDate());
+}
+
+bool EditorController::Undo() { return !Dragging() && AfterHistoryMove(UndoStep()); }
+
+bool EditorController::Redo() { return !Dragging() && AfterHistoryMove(RedoStep()); }
+
+bool EditorController::CanUndo() const { return EditHistory.CanUndo(); }
+
+bool EditorController::CanRedo() const { return EditHistory.CanRedo(); }
+
+int EditorController::AddCurveListener(std::function<void()> listener) {
+  const int id = nextListenerId_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void EditorController::RemoveCurveListener(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void EditorController::NotifyCurveListeners() {
+  // A copy, so that a listener may add or remove listeners while it runs.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) {
+    const bool stillThere =
+        std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& entry) { return entry.first == id; });
+    if (stillThere) listener();
+  }
+}
+
+void EditorController::ChangeAsOneStep(const std::function<void()>& change) {
+  const bool changed = RecordStep(change);
+  view_.RepaintAll();
+  if (changed) NotifyCurveListeners();
+}
+
+bool EditorController::AfterHistoryMove(bool moved) {
+  if (!moved) return false;
+  view_.RepaintAll();
+  NotifyCurveListeners();
+  return true;
+}

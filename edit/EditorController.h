@@ -1,0 +1,124 @@
+#pragma once
+// The sequences of the main window, below the window itself: what a left
+// press, a release, a move and a timer tick do to the shared model, the
+// undo policy of a drag, and Load, Save, Reset, Undo, Redo and the exports'
+// writing. The window turns its events into these calls; whatever needs
+// the window system (repainting it, running its timer, its file dialogs)
+// the controller asks of an EditorView that the window implements.
+//
+// The controller works on the shared model (model/LightModel.h), the edit
+// history (EditHistory) and the main window's canvas (platform/MainWindow.h),
+// one instance of each for the run. Listeners hear of every change of the
+// curve or the view parameters.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ies/ExportFormats.h"
+#include "ies/LuminaireInfo.h"
+#include "model/Curve.h"
+
+// What the controller needs of the window that shows the model.
+class EditorView {
+ public:
+  virtual ~EditorView() = default;
+  // Repaints the whole window at once: clears it to the background colour
+  // and paints it (EditorController::Paint) before returning.
+  virtual void RepaintAll() = 0;
+  // Starts and stops the editing ticks (EditorController::Tick).
+  virtual void StartTicks() = 0;
+  virtual void StopTicks() = 0;
+  // Asks the user for the name to save under, or for the file to load;
+  // nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseSaveName() = 0;
+  virtual std::optional<std::string> ChooseLoadName() = 0;
+};
+
+class EditorController {
+ public:
+  explicit EditorController(EditorView& view) : view_(view) {}
+  EditorController(const EditorController&) = delete;
+  EditorController& operator=(const EditorController&) = delete;
+
+  // The model's start state: every sample 0.0, the preview image 400 x 500,
+  // the "Area of editing" 0, no undo steps.
+  void Start();
+  // A full paint of the model on the main window: the slider panel with
+  // black knobs, the chart with a red curve, the wall preview, the readout.
+  void Paint();
+
+  // The left button pressed: a drag begins (one undo step until its
+  // release) and the ticks run. A press while dragging changes nothing; a
+  // press while idle that finds a drag still open (its release was lost,
+  // say to an error box) closes that drag as its own step first.
+  void LeftButtonDown();
+  // The left button released, wherever and whether or not a drag was under
+  // way: the drag ends, the ticks stop, the drag's step is recorded and the
+  // preview is recomputed.
+  void LeftButtonUp();
+  // The pointer moved to (x, y), client pixels, possibly outside the window.
+  void PointerMoved(int x, int y);
+  // The pointer left the window.
+  void PointerLeft();
+  // One timer tick: while dragging, edits the curve or moves a slider under
+  // the pointer and keeps the readout in step. An error ends the drag (the
+  // ticks stop) and passes on.
+  void Tick();
+  // A drag is in progress: menu entries and drops do nothing then.
+  bool Dragging() const;
+
+  // Reads a curve file (the format by the name's ending, LoadCurveFile),
+  // then replaces the curve as ReplaceCurve does. Throws before anything
+  // changes when the file cannot be read.
+  void LoadFile(const std::string& fileName);
+  // Asks the view for a file and loads it; nothing when cancelled.
+  void Load();
+  // Replaces IntensityCurve with `curve` as one undo step (none when it is
+  // the same) and repaints the whole window. Meant for use between drags.
+  void ReplaceCurve(const Curve& curve);
+  // Every sample 0.0 as one undo step, then the whole window repainted.
+  void Reset();
+
+  // Writes the curve in the Save layout under `chosenName` (".ies" appended
+  // unless it ends so). Changes nothing in memory and draws nothing.
+  void SaveFile(const std::string& chosenName);
+  // Asks the view for a name and saves under it; nothing when cancelled.
+  void Save();
+  // Writes the curve in `format` under `chosenName` with that format's
+  // name rule (ExportFileName), describing the luminaire as `info` and
+  // dated today. The Save layout is written by this same path.
+  void ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info);
+
+  // Undoes or redoes one step and repaints the whole window; false (and
+  // nothing drawn) when there is no step or a drag is in progress.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+
+  // `listener` runs after every change of the curve or the view parameters:
+  // each tick of a drag that changed them, the release of a drag that
+  // changed them, and Reset, Load, ReplaceCurve, Undo and Redo when they
+  // changed them; never when nothing changed. Listeners must be cheap (mark
+  // something dirty, draw later). Returns an id for RemoveCurveListener.
+  int AddCurveListener(std::function<void()> listener);
+  // Removes the listener; an unknown id changes nothing. A listener may
+  // remove itself or others while it runs.
+  void RemoveCurveListener(int id);
+
+ private:
+  // Runs every listener, each once.
+  void NotifyCurveListeners();
+  // Runs `change` on the shared model as one undo step, repaints the whole
+  // window and tells the listeners when the model changed.
+  void ChangeAsOneStep(const std::function<void()>& change);
+  // Repaints after an undo or redo that moved, and tells the listeners.
+  bool AfterHistoryMove(bool moved);
+
+  EditorView& view_;
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int nextListenerId_ = 1;
+};

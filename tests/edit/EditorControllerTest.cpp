@@ -1,0 +1,261 @@
+// The window's sequences without a window: a view that records what the
+// controller asks of it, the main window's canvas on a test surface, and
+// listeners that count their calls.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "edit/EditorController.h"
+#include "edit/History.h"
+#include "ies/ExportFormats.h"
+#include "ies/IesReader.h"
+#include "ies/IesWriter.h"
+#include "model/LightModel.h"
+#include "model/WindowLayout.h"
+#include "platform/InOutError.h"
+#include "platform/MainWindow.h"
+#include "support/TempFolder.h"
+#include "support/TestCanvas.h"
+
+namespace {
+
+const std::string kShapedIes =
+    "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 45 90\r\n0\r\n5000 300 2\r\n";
+
+Curve Sloped() {
+  Curve curve{};
+  for (int i = 0; i < kCurveSamples; ++i) curve[i] = 3.0 - i / 20.0;
+  return curve;
+}
+
+class RecordingView : public EditorView {
+ public:
+  void RepaintAll() override { ++repaints; }
+  void StartTicks() override { ticking = true; }
+  void StopTicks() override { ticking = false; }
+  std::optional<std::string> ChooseSaveName() override { return answer; }
+  std::optional<std::string> ChooseLoadName() override { return answer; }
+
+  int repaints = 0;
+  bool ticking = false;
+  std::optional<std::string> answer;  // what the dialogs answer
+};
+
+class ControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    AttachMainWindow(&window.Canvas(), clBtnFace);
+    ViewParams = {0, 0, 0};
+    DragActive = false;
+    PointerX = PointerY = 0;
+    controller.Start();
+    listener = controller.AddCurveListener([this] { ++calls; });
+  }
+  void TearDown() override { AttachMainWindow(nullptr, clBtnFace); }
+
+  // A drag with the left button: press, one tick at each position, release.
+  void Drag(const std::vector<TPoint>& at) {
+    controller.LeftButtonDown();
+    for (const TPoint& p : at) {
+      controller.PointerMoved(p.x, p.y);
+      controller.Tick();
+    }
+    controller.LeftButtonUp();
+  }
+
+  TestSurface window{kClientWidth, kClientHeight};
+  RecordingView view;
+  EditorController controller{view};
+  int listener = 0;
+  int calls = 0;
+  TempFolder folder;
+};
+
+TEST_F(ControllerTest, ADragCallsTheListenersForEachTickThatChangedSomethingAndAtTheRelease) {
+  controller.PointerMoved(160, 465);  // the third slider's row, 40 left of its centre
+  controller.LeftButtonDown();
+  EXPECT_TRUE(controller.Dragging());
+  EXPECT_TRUE(view.ticking);
+  EXPECT_EQ(calls, 0) << "the press changes nothing";
+  controller.Tick();
+  EXPECT_EQ(ViewParams, (ViewParamArray{0, 0, -40}));
+  EXPECT_EQ(calls, 1);
+  controller.Tick();  // the knob is already there
+  EXPECT_EQ(calls, 1);
+  controller.PointerMoved(190, 200);  // the chart
+  controller.Tick();
+  EXPECT_NE(IntensityCurve, Curve{});
+  EXPECT_EQ(calls, 2);
+  controller.PointerMoved(600, 200);  // the preview: no tick acts there
+  controller.Tick();
+  EXPECT_EQ(calls, 2);
+  controller.LeftButtonUp();
+  EXPECT_FALSE(controller.Dragging());
+  EXPECT_FALSE(view.ticking);
+  EXPECT_EQ(calls, 3) << "the release of a drag that changed something";
+  EXPECT_EQ(view.repaints, 0) << "a drag repaints nothing in full";
+
+  // A drag that changed nothing, and ticks with the button up, call nothing.
+  Drag({{600, 200}, {100, 480}});
+  controller.PointerMoved(190, 250);
+  controller.Tick();
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(view.ticking);
+}
+
+TEST_F(ControllerTest, EachDragIsOneUndoStepAlsoWhenItsReleaseWasLost) {
+  Drag({{190, 200}, {100, 150}});
+  const Curve first = IntensityCurve;
+  controller.LeftButtonDown();
+  controller.PointerMoved(300, 100);
+  controller.Tick();
+  DragActive = false;  // the release went to an error box
+  const Curve second = IntensityCurve;
+  Drag({{50, 250}});
+  ASSERT_NE(second, first);
+  ASSERT_NE(IntensityCurve, second);
+  for (const Curve& expected : {second, first, Curve{}}) {
+    EXPECT_TRUE(controller.Undo());
+    EXPECT_EQ(IntensityCurve, expected);
+  }
+  EXPECT_FALSE(controller.CanUndo());
+}
+
+// Every action that replaces the state at once: whether it repaints, makes
+// an undo step and calls the listeners, on a state it changes and on one it
+// leaves as it was.
+TEST_F(ControllerTest, ActionsRepaintAtOnceAndCallTheListenersOnlyWhenTheyChangedSomething) {
+  const std::string shaped = folder.Write("shaped.ies", kShapedIes);
+  const struct Case {
+    const char* name;
+    Curve before;
+    std::function<void()> action;
+    Curve after;
+    bool step;
+  } cases[] = {
+      {"Reset", Sloped(), [this] { controller.Reset(); }, Curve{}, true},
+      {"Reset of a flat curve", Curve{}, [this] { controller.Reset(); }, Curve{}, false},
+      {"Load", Curve{}, [&] { controller.LoadFile(shaped); }, ParseIesCurve(kShapedIes), true},
+      {"Load of the curve shown", ParseIesCurve(kShapedIes), [&] { controller.LoadFile(shaped); },
+       ParseIesCurve(kShapedIes), false},
+      {"ReplaceCurve", Curve{}, [this] { controller.ReplaceCurve(Sloped()); }, Sloped(), true},
+      {"ReplaceCurve with the same", Sloped(), [this] { controller.ReplaceCurve(Sloped()); }, Sloped(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IntensityCurve = c.before;
+    const std::size_t steps = EditHistory.UndoCount();
+    view.repaints = calls = 0;
+    c.action();
+    EXPECT_EQ(IntensityCurve, c.after);
+    EXPECT_EQ(view.repaints, 1);
+    EXPECT_EQ(calls, c.step ? 1 : 0);
+    EXPECT_EQ(EditHistory.UndoCount(), steps + (c.step ? 1 : 0));
+    if (!c.step) continue;
+    // One step: one undo brings back the state before it, one redo the
+    // state after it, each repainting and calling the listeners.
+    EXPECT_TRUE(controller.Undo());
+    EXPECT_EQ(IntensityCurve, c.before);
+    EXPECT_TRUE(controller.Redo());
+    EXPECT_EQ(IntensityCurve, c.after);
+    EXPECT_EQ(view.repaints, 3);
+    EXPECT_EQ(calls, 3);
+  }
+}
+
+TEST_F(ControllerTest, UndoAndRedoWithNothingToDoOrDuringADragChangeAndDrawNothing) {
+  EXPECT_FALSE(controller.Undo());
+  EXPECT_FALSE(controller.Redo());
+  controller.ReplaceCurve(Sloped());
+  controller.LeftButtonDown();
+  EXPECT_FALSE(controller.Undo());
+  controller.LeftButtonUp();
+  EXPECT_EQ(IntensityCurve, Sloped());
+  EXPECT_TRUE(controller.Undo());
+  controller.LeftButtonDown();
+  EXPECT_FALSE(controller.Redo());
+  controller.LeftButtonUp();
+  EXPECT_EQ(IntensityCurve, Curve{});
+  EXPECT_EQ(view.repaints, 2);  // the replacement and the one undo
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ControllerTest, AFileThatCannotBeReadChangesNothing) {
+  controller.ReplaceCurve(Sloped());
+  view.repaints = calls = 0;
+  const std::string bad = folder.Write("bad.ies", "IESNA:\r\n1 2 3\r\n");
+  EXPECT_THROW(controller.LoadFile(bad), EInOutError);
+  EXPECT_THROW(controller.LoadFile(folder / "missing.ies"), EInOutError);
+  EXPECT_EQ(IntensityCurve, Sloped());
+  EXPECT_EQ(view.repaints, 0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(EditHistory.UndoCount(), 1u);
+}
+
+TEST_F(ControllerTest, AFailingTickEndsTheDragAndPassesTheErrorOn) {
+  ViewParams[vpAreaOfEditing] = 51;  // beyond the reach's range: the edit throws
+  controller.PointerMoved(190, 200);
+  controller.LeftButtonDown();
+  EXPECT_THROW(controller.Tick(), std::out_of_range);
+  EXPECT_FALSE(controller.Dragging());
+  EXPECT_FALSE(view.ticking);
+  EXPECT_EQ(IntensityCurve, Curve{});
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ControllerTest, RemovedListenersAreNotCalledAlsoWhenRemovedByAnother) {
+  int second = 0;
+  int third = 0;
+  int thirdId = 0;
+  const int secondId = controller.AddCurveListener([&] {
+    ++second;
+    controller.RemoveCurveListener(thirdId);  // before the third's turn
+  });
+  thirdId = controller.AddCurveListener([&] { ++third; });
+  controller.ReplaceCurve(Sloped());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(third, 0);
+  controller.RemoveCurveListener(secondId);
+  controller.RemoveCurveListener(listener);
+  controller.RemoveCurveListener(12345);
+  controller.Reset();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(ControllerTest, SaveAndExportsWriteThroughTheDialogsNamesAndChangeNothing) {
+  IntensityCurve = Sloped();
+  view.answer = folder / "saved";
+  controller.Save();
+  EXPECT_EQ(ReadWholeFile(folder / "saved.ies"), FormatIesFile(Sloped()));
+  controller.SaveFile(folder / "direct.ies");
+  EXPECT_EQ(ReadWholeFile(folder / "direct.ies"), FormatIesFile(Sloped()));
+  const LuminaireInfo info{"Downlight", "Acme", "LED", 7.5};
+  controller.ExportFile(ExportFormat::Eulumdat, folder / "lamp", info);
+  EXPECT_EQ(ReadWholeFile(folder / "lamp.ldt"),
+            FormatCurveFile(ExportFormat::Eulumdat, Sloped(), info, TodaysDate(), folder / "lamp.ldt"));
+  view.answer.reset();
+  controller.Save();
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"direct.ies", "lamp.ldt", "saved.ies"}));
+  EXPECT_EQ(IntensityCurve, Sloped());
+  EXPECT_EQ(view.repaints, 0);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ControllerTest, LoadTakesTheFileTheViewChose) {
+  view.answer = folder.Write("chosen.ies", kShapedIes);
+  controller.Load();
+  EXPECT_EQ(IntensityCurve, ParseIesCurve(kShapedIes));
+  view.answer.reset();
+  controller.Load();  // cancelled
+  EXPECT_EQ(view.repaints, 1);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
