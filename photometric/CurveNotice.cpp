@@ -18,17 +18,37 @@ std::string Percent(double share) {
   return std::string(text.data(), result.ptr) + " %";
 }
 
+bool MuchUpward(const FileFigures& f) {
+  return f.fluxLm > 0 && std::isfinite(f.fluxLm) && f.upwardFluxLm > kUpwardShare * f.fluxLm;
+}
+
+bool PlanesDiffer(const FileFigures& f) { return f.peakCd > 0 && f.planeSpreadCd > kPlaneShare * f.peakCd; }
+
 }  // namespace
 
 std::string CurveNotice(const FileFigures& f) {
   std::string notice;
-  if (f.fluxLm > 0 && std::isfinite(f.fluxLm) && f.upwardFluxLm > kUpwardShare * f.fluxLm) {
+  if (MuchUpward(f)) {
     notice = Percent(f.upwardFluxLm / f.fluxLm) + " of this file's light is above 90°: not in the curve";
   }
-  if (f.peakCd > 0 && f.planeSpreadCd > kPlaneShare * f.peakCd) {
+  if (PlanesDiffer(f)) {
     if (!notice.empty()) notice += "; ";
     notice += "its C-planes differ by up to " + Percent(f.planeSpreadCd / f.peakCd) +
               " of the peak: the curve is their mean";
   }
   return notice;
+}
+
+std::vector<std::string> CurveNoticeForms(const FileFigures& f) {
+  if (MuchUpward(f)) {
+    const std::string share = Percent(f.upwardFluxLm / f.fluxLm);
+    return {CurveNotice(f), share + " of this file's light is above 90\u00B0: not in the curve",
+            share + " of the light is above 90\u00B0: not shown", share + " of the light above 90\u00B0",
+            share + " above 90\u00B0"};
+  }
+  if (PlanesDiffer(f)) {
+    const std::string share = Percent(f.planeSpreadCd / f.peakCd);
+    return {CurveNotice(f), "C-planes differ by " + share + ": their mean shown", "planes differ " + share};
+  }
+  return {};
 }

@@ -14,6 +14,7 @@
 #include "shell/Application.h"
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
+#include "shell/EulumdatImport.h"
 #include "shell/FileDialogs.h"
 
 TForm1* Form1 = nullptr;
@@ -97,6 +98,7 @@ TForm1::TForm1()
   OpenDialog1->Filter = kIesFilter;
   EditorActions = new TEditorActions(this, controller_, {Button1, Button2, Button3});
   ExportCommands = new TExportCommands(this, controller_, *EditorActions);
+  EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.

@@ -22,6 +22,7 @@ class TSaveDialog;
 class TOpenDialog;
 class TEditorActions;
 class TExportCommands;
+class TEulumdatImport;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -54,6 +55,7 @@ class TForm1 : public QWidget, private EditorView {
   TEditorActions* EditorActions;
   // The two exports, entries of the context menu.
   TExportCommands* ExportCommands;
+  TEulumdatImport* EulumdatImport;
 
   // Event handlers.
   void FormCreate();

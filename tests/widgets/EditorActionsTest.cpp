@@ -241,8 +241,9 @@ TEST_F(EditorActionsTest, TheContextMenuOffersItsEntriesWithTheirShortcuts) {
     shortcuts.push_back(action->shortcut().toString(QKeySequence::PortableText).toStdString());
     EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Undo", "Redo", "Save\u2026", "Load\u2026", "Reset", "Export as IES LM-63-2002\u2026", "Export as EULUMDAT\u2026"}));
-  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+S", "Ctrl+O", "", "Ctrl+E", "Ctrl+Shift+E"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Undo", "Redo", "Save\u2026", "Load\u2026", "Reset", "Export as IES LM-63-2002\u2026", "Export as EULUMDAT\u2026",
+                                             "Import EULUMDAT\u2026"}));
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+S", "Ctrl+O", "", "Ctrl+E", "Ctrl+Shift+E", ""}));
   EXPECT_EQ(form->EditorActions->RedoAction->shortcuts().size(), 2);
   // The menu's Reset is the button's.
   IntensityCurve = Shaped();
