@@ -15,26 +15,42 @@ constexpr double kSymmetryTolerance = 1e-12;
 
 Real Radians(Real degrees) { return degrees * kPi / 180; }
 
-// The integral of I sin(gamma) over [a, b] (degrees), I linear from ia to ib.
-Real Segment(Real a, Real b, Real ia, Real ib) {
-  const Real ra = Radians(a), rb = Radians(b), h = rb - ra;
+// The cosine and sine of an angle in degrees.
+struct CosSin {
+  Real cos, sin;
+};
+CosSin CosSinOf(Real degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+
+// The integral of I sin(gamma) over [a, b] (degrees), I linear from ia to
+// ib, with the cosines and sines of a and b.
+Real Segment(Real a, Real b, const CosSin& at, const CosSin& bt, Real ia, Real ib) {
+  const Real h = Radians(b) - Radians(a);
   if (!(h > 0)) return 0;
-  const Real sinDifference = 2 * std::cos((ra + rb) / 2) * std::sin(h / 2);
-  return (ia * (h * std::cos(ra) - sinDifference) + ib * (sinDifference - h * std::cos(rb))) / h;
+  const Real sinDifference = bt.sin - at.sin;
+  return (ia * (h * at.cos - sinDifference) + ib * (sinDifference - h * bt.cos)) / h;
 }
 
-// The integral over [from, to] of one plane's values, linear between the
-// vertical angles and 0 beyond them.
-Real PlaneIntegral(const std::vector<double>& vertical, const double* values, Real from, Real to) {
-  Real sum = 0;
+// What each vertical angle's value adds to the integral over [from, to] of
+// a plane's values, linear between the vertical angles and 0 beyond them:
+// the integral is the sum of value x weight. The weights depend on the
+// angles alone, so that the trigonometry is done once for all planes, once
+// for each angle.
+std::vector<Real> ValueWeights(const std::vector<double>& vertical, const std::vector<CosSin>& trig, Real from,
+                               Real to) {
+  std::vector<Real> weights(vertical.size(), 0);
   for (std::size_t v = 1; v < vertical.size(); ++v) {
     const Real a = vertical[v - 1], b = vertical[v];
     const Real lo = std::max(a, from), hi = std::min(b, to);
     if (!(hi > lo)) continue;
-    const auto at = [&](Real g) { return values[v - 1] + (values[v] - static_cast<Real>(values[v - 1])) * (g - a) / (b - a); };
-    sum += Segment(lo, hi, lo == a ? values[v - 1] : at(lo), hi == b ? values[v] : at(hi));
+    // The share of the upper angle's value at lo and at hi; the lower
+    // angle's is the rest.
+    const Real tLo = (lo - a) / (b - a), tHi = (hi - a) / (b - a);
+    const CosSin loTrig = lo == a ? trig[v - 1] : CosSinOf(lo);
+    const CosSin hiTrig = hi == b ? trig[v] : CosSinOf(hi);
+    weights[v - 1] += Segment(lo, hi, loTrig, hiTrig, 1 - tLo, 1 - tHi);
+    weights[v] += Segment(lo, hi, loTrig, hiTrig, tLo, tHi);
   }
-  return sum;
+  return weights;
 }
 
 double ToDouble(Real value) {
@@ -60,12 +76,21 @@ FileFigures ComputeFileFigures(const PhotometricData& data) {
   FileFigures f{};
   const std::size_t nv = data.vertical.size(), nh = data.horizontal.size();
   const std::vector<double> spans = PlaneSpans(data.horizontal);
+  std::vector<CosSin> trig(nv);
+  for (std::size_t v = 0; v < nv; ++v) trig[v] = CosSinOf(data.vertical[v]);
+  const std::vector<Real> downWeights = ValueWeights(data.vertical, trig, 0, 90);
+  const std::vector<Real> upWeights = ValueWeights(data.vertical, trig, 90, 180);
   Real down = 0, up = 0;
   for (std::size_t h = 0; h < nh; ++h) {
     const double* values = data.candela.data() + h * nv;
+    Real planeDown = 0, planeUp = 0;
+    for (std::size_t v = 0; v < nv; ++v) {
+      planeDown += values[v] * downWeights[v];
+      planeUp += values[v] * upWeights[v];
+    }
     const Real weight = Radians(spans[h]);
-    down += weight * PlaneIntegral(data.vertical, values, 0, 90);
-    up += weight * PlaneIntegral(data.vertical, values, 90, 180);
+    down += weight * planeDown;
+    up += weight * planeUp;
   }
   f.downwardFluxLm = ToDouble(down);
   f.upwardFluxLm = ToDouble(up);

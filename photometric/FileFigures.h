@@ -5,8 +5,10 @@
 // vertical angles the intensity is linear in candela, and its integral
 // with the sin(gamma) weight is taken in closed form: over [a, b] of
 // length h, I(a) (h cos a - (sin b - sin a)) / h + I(b) ((sin b - sin a) -
-// h cos b) / h. Beyond the first and the last vertical angle there is no
-// light.
+// h cos b) / h (in long double, the cancellation for small h costs nothing
+// that shows in a double), which is linear in I(a) and I(b): the weights of the
+// values are found once for all planes. Beyond the first and the last
+// vertical angle there is no light.
 
 #include "photometric/PhotometricData.h"
 

@@ -3,12 +3,14 @@
 // before it belongs to the line end); the last may end at the end of the
 // bytes. Line 1 is the first.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline std::vector<std::string_view> FileLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t feed = bytes.find('\n', start);

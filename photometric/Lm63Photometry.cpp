@@ -15,49 +15,58 @@ constexpr unsigned char kEndOfFileByte = 26;  // Ctrl-Z ends the data
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kWrittenEdition = "IESNA:LM-63-2002";
 
-struct Token {
-  std::string_view text;
-  int line;
-};
-
-// The numbers after the tilt line, each with its line.
+// The numbers after the tilt line, each with its line, taken apart as they
+// are read (nothing is copied: a file's numbers are many).
 class Tokens {
  public:
-  Tokens(const std::vector<std::string_view>& lines, std::size_t first) {
-    lastLine_ = static_cast<int>(lines.size());
-    for (std::size_t l = first; l < lines.size(); ++l) {
-      const std::string_view line = lines[l];
-      std::size_t i = 0;
-      while (i < line.size()) {
-        while (i < line.size() && (IsBlankByte(line[i]) || line[i] == ',')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlankByte(line[i]) && line[i] != ',') ++i;
-        if (i > start) tokens_.push_back({line.substr(start, i - start), static_cast<int>(l + 1)});
-      }
+  Tokens(const std::vector<std::string_view>& lines, std::size_t first)
+      : lines_(lines), lastLine_(static_cast<int>(lines.size())), nextLine_(first) {}
+
+  // The numbers not read yet (counted, not kept), or `most` when there are
+  // more.
+  std::size_t Left(std::size_t most = static_cast<std::size_t>(-1)) const {
+    Tokens rest = *this;
+    std::size_t count = 0;
+    for (std::string_view text; count < most && rest.Take(text);) ++count;
+    return count;
+  }
+  // The bytes of the lines not read yet.
+  std::size_t BytesLeft() const {
+    std::size_t bytes = 0;
+    for (std::size_t l = nextLine_; l < lines_.size(); ++l) bytes += lines_[l].size() + 1;
+    return bytes;
+  }
+  // The line of the number read last (or the first line).
+  int Line() const { return line_; }
+
+  [[noreturn]] void Refuse(std::string_view field, const std::string& problem) const {
+    throw EPhotometricFile(Line(), std::string(field) + ": " + problem);
+  }
+  [[noreturn]] void Ends(std::string_view field) const {
+    std::string more;
+    if (declared_ > 0) {
+      more = " (" + std::to_string(declared_) + " numbers of angles and values declared, " +
+             std::to_string(taken_ - dataStart_ + Left()) + " given)";
     }
+    throw EPhotometricFile(lastLine_, std::string(field) + ": the file ends before its data are complete" + more);
   }
 
-  std::size_t Left() const { return tokens_.size() - next_; }
-  int LastLine() const { return lastLine_; }
-  // The line of the token read last (or of the file's end).
-  int Line() const { return next_ == 0 ? 1 : tokens_[next_ - 1].line; }
-
-  [[noreturn]] void Refuse(const std::string& field, const std::string& problem) const {
-    throw EPhotometricFile(Line(), field + ": " + problem);
-  }
-  [[noreturn]] void Ends(const std::string& field, const std::string& more = "") const {
-    throw EPhotometricFile(lastLine_, field + ": the file ends before its data are complete" + more);
+  // The angles and candela values begin with the next number, `count` of
+  // them: a refusal for the file's end says how many there are.
+  void DeclareData(std::size_t count) {
+    declared_ = count;
+    dataStart_ = taken_;
   }
 
-  double Number(const std::string& field) {
-    if (Left() == 0) Ends(field);
-    const Token& token = tokens_[next_++];
-    const std::optional<double> value = StrictNumber(token.text);
-    if (!value) Refuse(field, "\"" + ShownText(token.text) + "\" is not a number");
+  double Number(std::string_view field) {
+    std::string_view text;
+    if (!Take(text)) Ends(field);
+    const std::optional<double> value = StrictNumber(text);
+    if (!value) Refuse(field, "\"" + ShownText(text) + "\" is not a number");
     return *value;
   }
 
-  int Whole(const std::string& field, int least, int most) {
+  int Whole(std::string_view field, int least, int most) {
     const double value = Number(field);
     if (!(value >= least && value <= most && value == std::floor(value))) {
       Refuse(field, CountText(value) + " is out of range: a whole number from " + std::to_string(least) +
@@ -66,13 +75,13 @@ class Tokens {
     return static_cast<int>(value);
   }
 
-  double Positive(const std::string& field) {
+  double Positive(std::string_view field) {
     const double value = Number(field);
     if (!(value > 0)) Refuse(field, ExactNumberText(value) + " is not a positive number");
     return value;
   }
 
-  std::vector<double> Angles(const std::string& field, std::size_t count) {
+  std::vector<double> Angles(std::string_view field, std::size_t count) {
     std::vector<double> angles(count);
     for (std::size_t i = 0; i < count; ++i) {
       angles[i] = Number(field);
@@ -84,9 +93,36 @@ class Tokens {
   }
 
  private:
-  std::vector<Token> tokens_;
-  std::size_t next_ = 0;
-  int lastLine_ = 0;
+  static bool IsSeparator(char c) { return IsBlankByte(c) || c == ','; }
+
+  // The next number's text; false at the end.
+  bool Take(std::string_view& text) {
+    while (nextLine_ < lines_.size()) {
+      const std::string_view line = lines_[nextLine_];
+      while (pos_ < line.size() && IsSeparator(line[pos_])) ++pos_;
+      if (pos_ == line.size()) {
+        ++nextLine_;
+        pos_ = 0;
+        continue;
+      }
+      const std::size_t start = pos_;
+      while (pos_ < line.size() && !IsSeparator(line[pos_])) ++pos_;
+      text = line.substr(start, pos_ - start);
+      line_ = static_cast<int>(nextLine_ + 1);
+      ++taken_;
+      return true;
+    }
+    return false;
+  }
+
+  const std::vector<std::string_view>& lines_;
+  int lastLine_;
+  std::size_t nextLine_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  std::size_t taken_ = 0;
+  std::size_t declared_ = 0;
+  std::size_t dataStart_ = 0;
 };
 
 void Warn(PhotometricFindings* findings, int line, std::string text) {
@@ -191,10 +227,11 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   data.inputWatts = in.Number("input watts");
 
   const auto nv = static_cast<std::size_t>(verticalCount), nh = static_cast<std::size_t>(horizontalCount);
-  if (in.Left() < nv + nh + nv * nh) {
-    in.Ends("candela values", " (" + std::to_string(nv + nh + nv * nh) + " numbers of angles and values declared, " +
-                                  std::to_string(in.Left()) + " given)");
-  }
+  // Each number takes a byte and a separator: counts that the bytes left
+  // cannot hold are refused before anything is allocated for them.
+  const std::size_t declared = nv + nh + nv * nh;
+  in.DeclareData(declared);
+  if (declared > (in.BytesLeft() + 1) / 2) in.Ends("candela values");
   data.vertical = in.Angles("vertical angles", nv);
   if (const std::string problem = VerticalSetProblem(data.vertical); !problem.empty()) {
     in.Refuse("vertical angles", problem);
@@ -209,7 +246,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
     value = in.Number("candela values") * factor;
     if (!std::isfinite(value)) in.Refuse("candela values", "the value times the multipliers is too large");
   }
-  if (in.Left() > 0) {
+  if (findings != nullptr && in.Left(1) > 0) {
     in.Number("numbers after the candela values");
     Warn(findings, in.Line(), std::to_string(in.Left() + 1) + " numbers after the declared data");
   }

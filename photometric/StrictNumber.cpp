@@ -32,20 +32,15 @@ std::optional<double> StrictNumber(std::string_view text) {
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != n) return std::nullopt;
-  // from_chars takes no "+", and its exponent no "+" either in some
-  // libraries: both are dropped.
-  std::string plain;
-  plain.reserve(n);
-  for (std::size_t k = mantissa; k < n; ++k)
-    if (text[k] != '+') plain += text[k];
+  // from_chars takes the text after the sign (its exponent may have one).
+  const std::string_view plain = text.substr(mantissa);
   double value = 0;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small for a double reads as 0; too large is no number here.
     const std::size_t e = plain.find_first_of("eE");
-    if (e != std::string::npos && plain[e + 1] == '-') return negative ? -0.0 : 0.0;
-    const bool anyNonZero = plain.find_first_of("123456789") < e;
-    if (!anyNonZero) return negative ? -0.0 : 0.0;
+    if (e != std::string_view::npos && plain[e + 1] == '-') return negative ? -0.0 : 0.0;
+    if (plain.substr(0, e).find_first_of("123456789") == std::string_view::npos) return negative ? -0.0 : 0.0;
     return std::nullopt;
   }
   if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value)) {
