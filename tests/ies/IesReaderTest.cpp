@@ -14,20 +14,12 @@
 #include "ies/IesReader.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
+#include "ies/ReaderTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-const double kLnThousandth = std::log(0.001);
-
-// Locale-free text of a double, the shortest that reads back the same.
-std::string Text(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string Join(const std::vector<double>& numbers) {
   std::string text;
@@ -55,18 +47,8 @@ Curve Flat(double candela) {
   return curve;
 }
 
-void ExpectCurve(const Curve& actual, const Curve& expected, const std::string& what) {
-  for (int i = 0; i < kCurveSamples; ++i) EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << ", degree " << i;
-}
-
-// The error a parse raises, or nullopt when it succeeds.
 std::optional<EInOutError> ParseError(const std::string& bytes) {
-  try {
-    ParseIesCurve(bytes);
-  } catch (const EInOutError& error) {
-    return error;
-  }
-  return std::nullopt;
+  return ParseErrorOf([](const std::string& b) { return ParseIesCurve(b); }, bytes);
 }
 
 // A printable form of a case's bytes for failure messages.
