@@ -52,18 +52,6 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
 int main(int argc, char** argv) {
   const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
   if (command.mode == RunMode::Window) return RunWindow(argc, argv, command.files);
-  if (NeedsGuiApplication(command.mode)) {
-    // Painting needs fonts and a platform, never a display. Standard error
-    // carries the tool's own messages alone: the platform's notes (such as
-    // a missing XDG_RUNTIME_DIR over ssh) are dropped, its errors kept.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toLocal8Bit().constData() << '\n';
-    });
-    QGuiApplication application(argc, argv);
-    return RunWithoutWindow(command, std::cout, std::cerr);
-  }
-  QCoreApplication application(argc, argv);
   // Standard output and error as streams written straight through to C's
   // stdout and stderr, as std::cout and std::cerr are. Built here and not
   // taken from <iostream>, whose static set-up of the standard streams and
@@ -71,5 +59,19 @@ int main(int argc, char** argv) {
   // and touch some 0.3 MB of the C++ library.
   __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout), errorBuffer(stderr);
   std::ostream out(&outBuffer), error(&errorBuffer);
+  if (NeedsGuiApplication(command.mode)) {
+    // Painting needs fonts and a platform, never a display. Standard error
+    // carries the tool's own messages alone: the platform's notes (such as
+    // a missing XDG_RUNTIME_DIR over ssh) are dropped, its errors kept.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+      }
+    });
+    QGuiApplication application(argc, argv);
+    return RunWithoutWindow(command, out, error);
+  }
+  QCoreApplication application(argc, argv);
   return RunWithoutWindow(command, out, error);
 }

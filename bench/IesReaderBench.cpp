@@ -42,10 +42,16 @@ void BM_ParseManyPlanes(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseManyPlanes);
 
-// The largest declared counts, with nothing after the header.
+// The largest declared counts, with nothing after the header: refused.
 void BM_ParseLargestCountsNoData(benchmark::State& state) {
   const std::string file = "TILT=NONE\r\n1 1000 1 999 100000 1 2 0 0 0 1 1 1\r\n";
-  for (auto _ : state) benchmark::DoNotOptimize(ParseIesCurve(file));
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(ParseIesCurve(file));
+    } catch (const EInOutError& error) {
+      benchmark::DoNotOptimize(error.ErrorCode);
+    }
+  }
 }
 BENCHMARK(BM_ParseLargestCountsNoData);
 

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "cli/Conversion.h"
+#include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
 #include "cli/ReportCommand.h"
 
@@ -35,16 +36,22 @@ struct ModeOption {
 };
 const ModeOption kModeOptions[] = {
     {RunMode::Info, "info",
-     "Prints the photometric figures of each FILE, read as the Load button reads it, and exits.", 1, kAnyNumber},
+     "Prints the photometric figures of each FILE's own data, and the flux of the curve that Load draws, and exits.", 1, kAnyNumber},
     {RunMode::Convert, "convert",
-     "Reads the first FILE as the Load button reads it (EULUMDAT when it ends in .ldt, else IES) and writes "
-     "it to the second FILE in the format of --to, or else by its ending (.ldt EULUMDAT, .csv or .tsv a "
-     "table of the 91 angles and candela values, anything else the Save button's layout).",
+     "Reads the first FILE whole (EULUMDAT when it ends in .ldt, else IES) and writes it to the second FILE "
+     "in the format of --to, or else by its ending (.ldt EULUMDAT, .csv or .tsv a table of the 91 angles and "
+     "candela values of the curve that Load draws, anything else LM-63-2002); --to ies writes the Save "
+     "button's layout of the curve that Load draws.",
      2, 2},
     {RunMode::Report, "report",
      "Reads the first FILE as the Load button reads it and writes its photometric report, one A4 page, to the "
      "second FILE: PDF when its name ends in .pdf, SVG when it ends in .svg.",
      2, 2},
+    // Checking files against the formats.
+    {RunMode::Check, "check",
+     "Prints what is wrong with each FILE, one line a finding (FILE:LINE: error|warning: text), and exits "
+     "with 1 when any FILE has an error.",
+     1, kAnyNumber},
 };
 
 // Options that modify the modes they name; `valueName` for an option that
@@ -248,6 +255,8 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
       return ConvertFile(command.files[0], command.files[1], command.options, err);
     case RunMode::Report:
       return WriteReportOfFile(command.files[0], command.files[1], command.options, err);
+    case RunMode::Check:
+      return CheckFiles(command.files, out);
     case RunMode::Window:
     case RunMode::Misuse:
       break;

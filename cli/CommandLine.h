@@ -12,6 +12,7 @@
 //   Project1 --report IN OUT.pdf|OUT.svg [--luminaire TEXT]
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
 //                                 writes the photometric report of IN
+//   Project1 --check FILE...      prints what is wrong with each file
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -34,6 +35,7 @@ enum class RunMode {
   Info,     // --info: the figures of each file
   Convert,  // --convert: IN written as OUT
   Report,   // --report: the photometric report of IN written as OUT (PDF or SVG)
+  Check,    // --check: what is wrong with each file
   Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 

@@ -12,6 +12,12 @@
 #include "ies/LuminaireInfo.h"
 #include "ies/TableFile.h"
 #include "model/Scaling.h"
+#include "photometric/CurveNotice.h"
+#include "photometric/EulumdatPhotometry.h"
+#include "photometric/FileFigures.h"
+#include "photometric/Lm63Photometry.h"
+#include "photometric/PhotometricFile.h"
+#include "platform/FileReplace.h"
 #include "platform/InOutError.h"
 
 namespace {
@@ -62,11 +68,136 @@ Curve ApplyScaling(const Curve& curve, const CurveScaling& scaling) {
   return curve;
 }
 
+// The curve that Load draws of `in`, scaled as asked, written as `out`: as
+// a table when `asTable`, else in `format`.
+int ConvertCurve(const std::string& in, const std::string& out, bool asTable, ExportFormat format,
+                 const LuminaireInfo& info, const CurveScaling& scaling, std::ostream& err) {
+  Curve curve{};
+  try {
+    curve = LoadCurveFile(in);
+  } catch (const std::exception& error) {
+    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  try {
+    curve = ApplyScaling(curve, scaling);
+  } catch (const ScalingError& error) {
+    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  try {
+    if (asTable) {
+      WriteTableFile(out, curve);
+    } else {
+      WriteCurveFile(out, format, curve, info, TodaysDate());
+    }
+  } catch (const std::exception& error) {
+    err << out << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  return kExitSuccess;
+}
+
+// The Save button's layout of the curve that Load draws of `in`, with what
+// the curve leaves out of the file on `err`.
+int ConvertToCurve(const std::string& in, const std::string& out, ExportFormat format, const LuminaireInfo& info,
+                   const CurveScaling& scaling, std::ostream& err) {
+  if (const int status = ConvertCurve(in, out, false, format, info, scaling, err); status != kExitSuccess) {
+    return status;
+  }
+  try {
+    const std::string notice = CurveNotice(ComputeFileFigures(ReadPhotometricFile(in)));
+    if (!notice.empty()) err << in << ": " << notice << '\n';
+  } catch (const std::exception&) {
+    // A file that only the curve reader takes: there is nothing more to say.
+  }
+  return kExitSuccess;
+}
+
+void SetKeyword(PhotometricData& data, const std::string& name, const std::string& value) {
+  for (Lm63Keyword& keyword : data.keywords) {
+    if (keyword.name == name) {
+      keyword.value = value;
+      return;
+    }
+  }
+  data.keywords.push_back({name, value});
+}
+
+// The luminaire's fields that the command line gives, in place of the
+// file's.
+void ApplyLuminaireInfo(PhotometricData& data, const LuminaireInfo& info) {
+  EulumdatHeader* header = data.eulumdat ? &*data.eulumdat : nullptr;
+  const auto set = [&](const std::string& value, const char* keyword, std::string EulumdatHeader::*field) {
+    if (value.empty()) return;
+    if (header != nullptr) {
+      header->*field = value;
+    } else {
+      SetKeyword(data, keyword, value);
+    }
+  };
+  set(OneLineText(info.luminaire), "LUMINAIRE", &EulumdatHeader::luminaireName);
+  set(OneLineText(info.manufacturer), "MANUFAC", &EulumdatHeader::company);
+  const std::string lamp = OneLineText(info.lamp);
+  if (!lamp.empty()) {
+    if (header != nullptr) {
+      for (EulumdatLampSet& lampSet : header->lampSets) lampSet.type = lamp;
+    } else {
+      SetKeyword(data, "LAMP", lamp);
+    }
+  }
+  if (info.inputWatts) {
+    data.inputWatts = *info.inputWatts;
+    if (header != nullptr) {
+      for (EulumdatLampSet& lampSet : header->lampSets) lampSet.watts = 0;
+      header->lampSets.front().watts = *info.inputWatts;
+    }
+  }
+}
+
+// Every candela value of `data` multiplied so that the file's own flux (the
+// whole sphere) or its peak is the number `scaling` asks for.
+void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
+  if (scaling.figure == CurveScaling::Figure::None) return;
+  const FileFigures figures = ComputeFileFigures(data);
+  const double current = scaling.figure == CurveScaling::Figure::Flux ? figures.fluxLm : figures.peakCd;
+  if (!(std::isfinite(current) && current > 0)) {
+    throw ScalingError("The file emits no light: it cannot be scaled");
+  }
+  const double factor = scaling.value / current;
+  for (double& value : data.candela) value *= factor;
+  for (const double value : data.candela) {
+    if (!std::isfinite(value)) throw ScalingError("The scaled intensities are too large for a number: the file cannot be scaled so");
+  }
+}
+
+// The whole file `in`, scaled as asked, written as `out` in a standard
+// format.
+int ConvertWhole(const std::string& in, const std::string& out, ExportFormat format, const LuminaireInfo& info,
+                 const CurveScaling& scaling, std::ostream& err) {
+  PhotometricData data;
+  try {
+    data = ReadPhotometricFile(in);
+    ApplyLuminaireInfo(data, info);
+    ScaleWhole(data, scaling);
+  } catch (const std::exception& error) {
+    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  try {
+    WriteWholeFile(out, format == ExportFormat::Eulumdat ? WriteEulumdatPhotometry(data, out) : WriteLm63Photometry(data));
+  } catch (const std::exception& error) {
+    err << out << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int ConvertFile(const std::string& in, const std::string& out,
                 const std::map<std::string, std::string>& options, std::ostream& err) {
-  ExportFormat format = ExportFormatForFileName(out);
+  ExportFormat format = IsEulumdatName(out) ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002;
   if (options.count("to") != 0) {
     const std::optional<ExportFormat> named = ExportFormatNamed(OptionValue(options, "to"));
     if (!named) {
@@ -82,33 +213,10 @@ int ConvertFile(const std::string& in, const std::string& out,
   const std::optional<CurveScaling> scaling = ScalingOption(options, err);
   if (!scaling) return kExitMisuse;
 
-  Curve curve{};
-  try {
-    curve = LoadCurveFile(in);
-  } catch (const std::exception& error) {
-    err << in << ": " << ErrorBoxText(error.what()) << '\n';
-    return kExitSomeFileFailed;
-  }
-  try {
-    curve = ApplyScaling(curve, *scaling);
-  } catch (const ScalingError& error) {
-    err << in << ": " << ErrorBoxText(error.what()) << '\n';
-    return kExitSomeFileFailed;
-  }
-  if (IsTableFileName(out) && options.count("to") == 0) {
-    try {
-      WriteTableFile(out, curve);
-    } catch (const std::exception& error) {
-      err << out << ": " << ErrorBoxText(error.what()) << '\n';
-      return kExitSomeFileFailed;
-    }
-    return kExitSuccess;
-  }
-  try {
-    WriteCurveFile(out, format, curve, info, TodaysDate());
-  } catch (const std::exception& error) {
-    err << out << ": " << ErrorBoxText(error.what()) << '\n';
-    return kExitSomeFileFailed;
-  }
-  return kExitSuccess;
+  // A table holds a curve and nothing more, and a table written holds the
+  // curve that Load draws: both go through the curve.
+  const bool tableOut = IsTableFileName(out) && options.count("to") == 0;
+  if (IsTableFileName(in) || tableOut) return ConvertCurve(in, out, tableOut, format, info, *scaling, err);
+  if (format == ExportFormat::SaveLayout) return ConvertToCurve(in, out, format, info, *scaling, err);
+  return ConvertWhole(in, out, format, info, *scaling, err);
 }

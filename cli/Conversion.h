@@ -1,6 +1,5 @@
 #pragma once
-// The converter: one photometric file read as the "Load" button reads it
-// and written in another format.
+// The converter: one photometric file written in another format.
 
 #include <iosfwd>
 #include <map>
@@ -8,11 +7,16 @@
 
 // Reads `in` (EULUMDAT when its name ends in ".ldt" in any case, else IES)
 // and writes `out`, used as it stands, through the same atomic replacement
-// as Save. The format is options["to"] ("ies" the Save layout, "lm63-2002",
-// "ldt"), or, without it, the one that `out`'s ending calls for (".ldt"
-// EULUMDAT, anything else the Save layout). options["luminaire"],
-// ["manufacturer"], ["lamp"] and ["watts"] describe the luminaire in the
-// standard formats, as the export form does; the issue date is today.
+// as Save. The format is options["to"] ("ies", "lm63-2002", "ldt"), or,
+// without it, the one that `out`'s ending calls for (".ldt" EULUMDAT,
+// anything else LM-63-2002).
+//
+// The standard formats carry the whole file: its data read strictly
+// (photometric/PhotometricFile.h) and written with every plane, angle and
+// value and its metadata. options["luminaire"], ["manufacturer"], ["lamp"]
+// and ["watts"] replace the file's fields. "ies" writes the Save button's
+// layout of the curve that Load draws of `in` (the luminaire's fields play
+// no part there), and says on `err` what the curve leaves out of the file.
 //
 // Tables: an `in` ending in ".csv" or ".tsv" (any case) is read as a table
 // of angle and candela (ies/TableFile.h); without options["to"], an `out`

@@ -7,23 +7,17 @@
 #include <system_error>
 
 #include "cli/CommandLine.h"
+#include "cli/FileFiguresReport.h"
+#include "ies/EulumdatReader.h"
+#include "ies/IesReader.h"
+#include "ies/TableFile.h"
+#include "photometric/CurveData.h"
+#include "photometric/FileFigures.h"
+#include "photometric/PhotometricFile.h"
+#include "platform/FileRead.h"
 #include "ies/CurveFile.h"
 #include "model/PhotometryText.h"
 #include "platform/InOutError.h"
-
-namespace {
-
-// The shortest text that reads back to the same double; null where not
-// finite.
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "null";
-  return std::string(buffer, end);
-}
-
-}  // namespace
 
 std::string FiguresBlock(const std::string& fileName, const PhotometricFigures& figures) {
   return fileName + "\n" +
@@ -32,6 +26,15 @@ std::string FiguresBlock(const std::string& fileName, const PhotometricFigures& 
          "  beam angle   " + ConeAngleText(figures.beamAngleDeg) + "\n" +
          "  field angle  " + ConeAngleText(figures.fieldAngleDeg) + "\n";
 }
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "null";
+  return std::string(buffer, end);
+}
+
 
 std::string JsonString(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -70,9 +73,21 @@ int PrintFigures(const std::vector<std::string>& files, bool json, std::ostream&
   bool failed = false;
   bool first = true;
   for (const std::string& file : files) {
-    PhotometricFigures figures{};
+    FileFigures figures{};
+    double curveFlux = 0;
     try {
-      figures = ComputePhotometry(LoadCurveFile(file));
+      // One reading of the bytes for both: the file's data, strictly, and
+      // the curve that Load draws of it.
+      const std::string bytes = ReadWholeFile(file);
+      if (IsTableFileName(file)) {
+        // A table holds the curve and nothing more.
+        const Curve curve = ParseCurveTable(bytes);
+        figures = ComputeFileFigures(PhotometricDataOfCurve(curve));
+        curveFlux = LuminousFlux(curve);
+      } else {
+        figures = ComputeFileFigures(ParsePhotometricFile(bytes, file));
+        curveFlux = LuminousFlux(IsEulumdatFileName(file) ? ParseEulumdatCurve(bytes) : ParseIesCurve(bytes));
+      }
     } catch (const std::exception& error) {
       out.flush();  // what went before comes first where both streams are one
       err << file << ": " << ErrorBoxText(error.what()) << '\n';
@@ -81,10 +96,10 @@ int PrintFigures(const std::vector<std::string>& files, bool json, std::ostream&
       continue;
     }
     if (json) {
-      out << FiguresJsonLine(file, figures);
+      out << FileFiguresJsonLine(file, figures, curveFlux);
     } else {
       if (!first) out << '\n';
-      out << FiguresBlock(file, figures);
+      out << FileFiguresBlock(file, figures, curveFlux);
     }
     first = false;
   }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "edit/CurveEditing.h"
+#include "edit/FileNotice.h"
 #include "edit/History.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
 #include "ies/CurveFile.h"
+#include "ies/EulumdatReader.h"
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
 #include "render/Chart.h"
@@ -33,6 +35,9 @@ void EditorController::LeftButtonDown() {
   if (!DragActive) {
     EndDragStep();
     BeginDragStep();
+    // A drag edits: the loaded file's notice goes (with the readout's next
+    // redraw).
+    SetFileNotice({});
   }
   DragActive = true;
   view_.StartTicks();
@@ -73,7 +78,17 @@ void EditorController::Tick() {
 
 bool EditorController::Dragging() const { return DragActive; }
 
-void EditorController::LoadFile(const std::string& fileName) { ReplaceCurve(LoadCurveFile(fileName)); }
+void EditorController::LoadFile(const std::string& fileName) {
+  LoadCurveOf(LoadCurveFile(fileName), fileName, IsEulumdatFileName(fileName));
+}
+
+void EditorController::ImportEulumdatFile(const std::string& fileName) {
+  LoadCurveOf(LoadEulumdatFile(fileName), fileName, true);
+}
+
+void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat) {
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, FileNoticeOf(fileName, eulumdat));
+}
 
 void EditorController::Load() {
   if (const std::optional<std::string> fileName = view_.ChooseLoadName()) LoadFile(*fileName);
@@ -125,14 +140,16 @@ void EditorController::NotifyCurveListeners() {
   }
 }
 
-void EditorController::ChangeAsOneStep(const std::function<void()>& change) {
+void EditorController::ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice) {
   const bool changed = RecordStep(change);
+  SetFileNotice(std::move(notice));
   view_.RepaintAll();
   if (changed) NotifyCurveListeners();
 }
 
 bool EditorController::AfterHistoryMove(bool moved) {
   if (!moved) return false;
+  SetFileNotice({});
   view_.RepaintAll();
   NotifyCurveListeners();
   return true;

@@ -76,6 +76,9 @@ class EditorController {
   void LoadFile(const std::string& fileName);
   // Asks the view for a file and loads it; nothing when cancelled.
   void Load();
+  // Reads `fileName` as EULUMDAT whatever its name, then replaces the curve
+  // as LoadFile does. Throws before anything changes when it cannot be read.
+  void ImportEulumdatFile(const std::string& fileName);
   // Replaces IntensityCurve with `curve` as one undo step (none when it is
   // the same) and repaints the whole window. Meant for use between drags.
   void ReplaceCurve(const Curve& curve);
@@ -113,8 +116,12 @@ class EditorController {
   // Runs every listener, each once.
   void NotifyCurveListeners();
   // Runs `change` on the shared model as one undo step, repaints the whole
-  // window and tells the listeners when the model changed.
-  void ChangeAsOneStep(const std::function<void()>& change);
+  // window and tells the listeners when the model changed. The readout's
+  // file notice becomes `notice` (none but after a Load).
+  void ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice = {});
+  // The curve read from `fileName` replaces the old one, with the notice of
+  // what it leaves out of the file.
+  void LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat);
   // Repaints after an undo or redo that moved, and tells the listeners.
   bool AfterHistoryMove(bool moved);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "edit/CurveEditing.h"
+#include "edit/FileNotice.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
@@ -33,7 +34,18 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
 }
 
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {
-  return ReadoutTextFor(canvas, ComputePhotometry(curve), SampleUnderPointer(curve, pointer));
+  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(curve), SampleUnderPointer(curve, pointer));
+  // The loaded file's notice takes the sample's line while there is no
+  // sample, in its fullest form that fits the strip.
+  if (text.sample.empty()) {
+    for (const std::string& form : FileNoticeForms()) {
+      if (canvas.TextWidth(form) <= kStripRight - kStripLeft) {
+        text.sample = form;
+        break;
+      }
+    }
+  }
+  return text;
 }
 
 bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, const Curve& curve,

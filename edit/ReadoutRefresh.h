@@ -23,7 +23,8 @@ struct ReadoutState {
 std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer);
 
 // The readout's text for `curve` and `pointer`, laid out for the font of
-// `canvas`.
+// `canvas`; with no sample under the pointer, the last line is the loaded
+// file's notice (edit/FileNotice.h) where there is one.
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer);
 
 // Draws the readout of `curve` and `pointer` on `canvas` (DrawReadoutOn)

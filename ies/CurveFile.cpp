@@ -4,8 +4,9 @@
 #include "ies/FileNameEnding.h"
 #include "ies/IesReader.h"
 #include "ies/TableFile.h"
+#include "photometric/PhotometricFile.h"
 
-bool IsEulumdatFileName(std::string_view fileName) { return EndsWithIgnoringCase(fileName, ".ldt"); }
+bool IsEulumdatFileName(std::string_view fileName) { return IsEulumdatName(fileName); }
 
 Curve LoadCurveFile(const std::string& fileName) {
   if (IsTableFileName(fileName)) return LoadTableFile(fileName);

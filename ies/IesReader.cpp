@@ -98,8 +98,9 @@ std::optional<TiltLine> FindTiltLine(std::string_view bytes) {
 
 // --- Numbers -------------------------------------------------------------------
 
-// The numbers after the tilt line. The data end at the first byte 26; every
-// number missing at the end reads as 0.
+// The numbers after the tilt line. The data end at the first byte 26; a
+// number missing at the end reads as 0 where Next reads it, and refuses the
+// file where Required does.
 class NumberReader {
  public:
   explicit NumberReader(std::string_view data)
@@ -116,13 +117,23 @@ class NumberReader {
 
   double Next() {
     if (AtEnd()) return 0.0;
+    return Read();
+  }
+
+  // A number that must be there: a file that ends before it is refused.
+  double Required() {
+    if (AtEnd()) throw EInOutError(kErrorDataIncomplete, kDataIncompleteMessage);
+    return Read();
+  }
+
+ private:
+  double Read() {
     const std::size_t start = pos_;
     const std::size_t limit = std::min(data_.size(), start + kMaxNumberLength);
     while (pos_ < limit && !IsBlank(data_[pos_])) ++pos_;
     return IesNumberValue(data_.substr(start, pos_ - start));
   }
 
- private:
   std::string_view data_;
   std::size_t pos_ = 0;
 };
@@ -162,7 +173,7 @@ Curve ReadByPosition(NumberReader& in) {
     angles[n++] = angle;
   }
   std::array<double, kMaxVerticalAngles> values{};
-  for (std::size_t k = 0; k < n; ++k) values[k] = LogCandela(in.Next());
+  for (std::size_t k = 0; k < n; ++k) values[k] = LogCandela(in.Required());
   return ResampleToWholeDegrees({angles.data(), n}, {values.data(), n});
 }
 
@@ -235,8 +246,8 @@ class PlaneWeights {
 
 // The declared numbers of angles, the vertical and the horizontal angles,
 // and one plane of candela values per horizontal angle, each value times
-// the multiplier; the curve is the weighted mean of the planes. Numbers
-// missing at the end read as 0 without being read one by one.
+// the multiplier; the curve is the weighted mean of the planes. A file that
+// ends before its last candela value is refused.
 Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
   const std::size_t verticalCount =
       DeclaredCount(header[kVerticalCountField], kMaxVerticalAngles, kVerticalCountMessage);
@@ -245,15 +256,15 @@ Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
   const long double multiplier = header[kMultiplierField];
 
   std::vector<double> vertical(verticalCount);
-  for (double& angle : vertical) angle = in.Next();
+  for (double& angle : vertical) angle = in.Required();
   std::vector<double> horizontal(horizontalCount, 0.0);
-  for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) horizontal[h] = in.Next();
+  for (double& angle : horizontal) angle = in.Required();
 
   const PlaneWeights weight(horizontal);
   std::vector<long double> sums(verticalCount, 0.0L);
-  for (std::size_t h = 0; h < horizontalCount && !in.AtEnd(); ++h) {
+  for (std::size_t h = 0; h < horizontalCount; ++h) {
     const long double planeWeight = weight(h);
-    for (long double& sum : sums) sum += planeWeight * (multiplier * in.Next());
+    for (long double& sum : sums) sum += planeWeight * (multiplier * in.Required());
   }
   const long double totalWeight = weight.Total();
 
@@ -316,7 +327,7 @@ Curve ParseIesCurve(std::string_view bytes) {
   NumberReader in(bytes.substr(tilt->next));
   if (tilt->include) SkipTiltData(in);
   HeaderNumbers header{};
-  for (double& number : header) number = in.Next();
+  for (double& number : header) number = in.Required();
   RefuseOtherPhotometricTypes(header);
   if (tilt->include || DeclaresPlanesOrMultiplier(header)) return ReadByHeader(in, header);
   return ReadByPosition(in);

@@ -18,6 +18,10 @@
 // logarithm is resampled to the 91 whole degrees by linear interpolation,
 // and continued beyond the last angle along the line through the last two.
 //
+// Either way, a file whose numbers end before its last candela value is
+// refused: "The file ends before its data are complete" (a header or an
+// angle missing leaves the candela values short too).
+//
 // Either way, the photometric type (the sixth header number) is looked at:
 // types B (2) and A (3) measure their angles around other axes than the
 // downward vertical, and are refused; any other value reads as type C.
@@ -43,6 +47,10 @@ inline constexpr int kErrorAngleCount = kErrorInvalidNumericInput;
 // A photometric type of A or B: "Type B photometry (floodlights) cannot be
 // shown as a vertical distribution", and the like for type A.
 inline constexpr int kErrorPhotometricType = kErrorInvalidNumericInput;
+
+// A file whose numbers end before its candela values are complete.
+inline constexpr int kErrorDataIncomplete = kErrorReadBeyondEnd;
+inline constexpr const char* kDataIncompleteMessage = "The file ends before its data are complete";
 
 inline constexpr int kMaxVerticalAngles = 999;
 inline constexpr int kMaxHorizontalAngles = 100000;

@@ -14,6 +14,7 @@
 #include "shell/DiagramsCommands.h"
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
+#include "shell/EulumdatImport.h"
 #include "shell/FileDialogs.h"
 #include "shell/ValueCommands.h"
 
@@ -99,6 +100,7 @@ TForm1::TForm1()
   ExportCommands = new TExportCommands(this, controller_, *EditorActions);
   ValueCommands = new TValueCommands(this, controller_, *EditorActions);
   DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
+  EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.

@@ -24,6 +24,7 @@ class TEditorActions;
 class TExportCommands;
 class TValueCommands;
 class TDiagramsCommands;
+class TEulumdatImport;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -61,6 +62,7 @@ class TForm1 : public QWidget, private EditorView {
   TValueCommands* ValueCommands;
   // The diagrams window and the report, entries of the context menu.
   TDiagramsCommands* DiagramsCommands;
+  TEulumdatImport* EulumdatImport;
 
   // Event handlers.
   void FormCreate();

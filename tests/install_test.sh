@@ -13,7 +13,7 @@ test -f "$icon" || { echo "icon not installed"; exit 1; }
 desktop-file-validate "$desktop"
 grep -qx 'Exec=Project1 %f' "$desktop"
 grep -qx 'Icon=project1' "$desktop"
-grep -qx 'MimeType=application/x-iesna-lm63;' "$desktop"
+grep -qx 'MimeType=application/x-iesna-lm63;application/x-eulumdat;' "$desktop"
 test -f "$prefix/share/doc/project1/copyright" || { echo "copyright file not installed"; exit 1; }
 zcat "$prefix/share/man/man1/Project1.1.gz" | grep -q '^\.TH PROJECT1 1 ' || { echo "manual page not installed"; exit 1; }
 # The MIME type: a database built from the installed file alone names .ies
@@ -26,5 +26,6 @@ mkdir "$database/packages"
 cp "$mime" "$database/packages/"
 update-mime-database "$database" 2>/dev/null
 grep -q '^50:application/x-iesna-lm63:\*\.ies$' "$database/globs2" || { echo "no glob for *.ies"; exit 1; }
+grep -q '^50:application/x-eulumdat:\*\.ldt$' "$database/globs2" || { echo "no glob for *.ldt"; exit 1; }
 grep -aq 'IESNA' "$database/magic" || { echo "no IESNA signature"; exit 1; }
 echo "install: 1 passed, 0 failed"

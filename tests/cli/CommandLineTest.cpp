@@ -19,8 +19,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/FileFiguresReport.h"
 #include "cli/InfoReport.h"
 #include "ies/CurveFile.h"
+#include "photometric/FileFigures.h"
+#include "photometric/Lm63Photometry.h"
+#include "photometric/PhotometricFile.h"
 #include "ies/EulumdatReader.h"
 #include "ies/IesReader.h"
 #include "ies/IesWriter.h"
@@ -114,6 +118,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 PhotometricFigures FiguresOf(const std::string& file) { return ComputePhotometry(LoadIesFile(file)); }
+FileFigures FileFiguresOf(const std::string& file) { return ComputeFileFigures(ReadPhotometricFile(file)); }
 
 TEST(CommandLineParsing, ModesFilesAndMisuse) {
   const struct {
@@ -196,21 +201,25 @@ TEST(CommandLineProgram, InfoPrintsABlockForEachFileAndReportsEachFailure) {
   const std::string missing = dir / "missing.ies";
   const ProgramRun run = RunProgram({"--info", flat, missing, planes, notIes, dir.Path()});
   EXPECT_EQ(run.status, 1);
-  const PhotometricFigures p = FiguresOf(planes);
-  ASSERT_TRUE(std::isfinite(p.beamAngleDeg));
   EXPECT_EQ(run.out, flat + "\n"
-                    "  flux         6.28 lm\n"
-                    "  peak         1.00 cd at 0\u00B0\n"
-                    "  beam angle   > 180\u00B0\n"
-                    "  field angle  > 180\u00B0\n"
-                    "\n" + FiguresBlock(planes, p));
+                    "  flux           6.28 lm\n"
+                    "  downward flux  6.28 lm\n"
+                    "  upward flux    0 lm\n"
+                    "  peak           1.00 cd at C 0\u00B0, gamma 0\u00B0\n"
+                    "  beam angle     none\n"
+                    "  field angle    none\n"
+                    "  lamp flux      853 lm\n"
+                    "  LOR            7.37E-3\n"
+                    "  C-planes       1, all equal\n"
+                    "  curve's flux   6.28 lm\n"
+                    "\n" + FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
   EXPECT_EQ(run.err, missing + ": File not found.\n" +
-                         notIes + ": Not an IES file: no TILT= line.\n" +
+                         notIes + ": line 1: TILT: the file ends without a TILT= line.\n" +
                          dir.Path() + ": Not a regular file.\n");
 
   const ProgramRun good = RunProgram({"--info", planes});
   EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_EQ(good.out, FiguresBlock(planes, p));
+  EXPECT_EQ(good.out, FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
   EXPECT_EQ(good.err, "");
 }
 
@@ -218,7 +227,8 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
   TempFolder dir;
   const std::string odd = dir.Write("a \"quoted\" \\ name\twith tab.ies", ReadWholeFile(kData + "/writer-shaped.ies"));
   const std::vector<std::string> files = {kData + "/flat-curve.ies", kData + "/lm63-2002-planes.ies",
-                                          kData + "/lm63-tilt-include.ies", odd, dir / "missing.ies"};
+                                          kData + "/lm63-tilt-include.ies", kData + "/eulumdat-two-planes.ldt", odd,
+                                          dir / "missing.ies"};
   std::vector<std::string> arguments = {"--json", "--info"};
   arguments.insert(arguments.end(), files.begin(), files.end());
   const ProgramRun run = RunProgram(arguments);
@@ -231,18 +241,26 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
     const QJsonObject object = document.object();
-    EXPECT_EQ(object.keys(), (QStringList{"beam_angle_deg", "field_angle_deg", "file", "flux_lm", "peak_angle_deg",
-                                          "peak_cd"}));
+    EXPECT_EQ(object.keys(), (QStringList{"beam_angle_deg", "curve_flux_lm", "downward_flux_lm", "field_angle_deg",
+                                          "file", "flux_lm", "lamp_flux_lm", "lor", "peak_c_deg", "peak_cd",
+                                          "peak_gamma_deg", "planes", "symmetric", "upward_flux_lm"}));
     EXPECT_EQ(object["file"].toString().toStdString(), files[i]);
-    const PhotometricFigures expected = FiguresOf(files[i]);
+    const FileFigures expected = FileFiguresOf(files[i]);
     const struct {
       const char* key;
       double value;
     } numbers[] = {{"flux_lm", expected.fluxLm},
+                   {"downward_flux_lm", expected.downwardFluxLm},
+                   {"upward_flux_lm", expected.upwardFluxLm},
                    {"peak_cd", expected.peakCd},
-                   {"peak_angle_deg", expected.peakAngleDeg},
+                   {"peak_c_deg", expected.peakCDeg},
+                   {"peak_gamma_deg", expected.peakGammaDeg},
                    {"beam_angle_deg", expected.beamAngleDeg},
-                   {"field_angle_deg", expected.fieldAngleDeg}};
+                   {"field_angle_deg", expected.fieldAngleDeg},
+                   {"lamp_flux_lm", expected.lampFluxLm},
+                   {"lor", expected.lor},
+                   {"planes", static_cast<double>(expected.planes)},
+                   {"curve_flux_lm", LuminousFlux(LoadCurveFile(files[i]))}};
     for (const auto& n : numbers) {
       const QJsonValue value = object[QString::fromLatin1(n.key)];
       if (std::isfinite(n.value)) {
@@ -252,6 +270,7 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
         EXPECT_TRUE(value.isNull()) << lines[i] << " " << n.key;
       }
     }
+    EXPECT_EQ(object["symmetric"].toBool(), expected.symmetric) << lines[i];
   }
   EXPECT_NE(lines[0].find("\"beam_angle_deg\":null"), std::string::npos) << "the flat curve has no beam";
 }
@@ -317,7 +336,7 @@ TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
   EXPECT_EQ(lm63.rfind("IESNA:LM-63-2002\r\n", 0), 0u);
   expectSameCurve(ParseIesCurve(lm63), "LM-63-2002 from EULUMDAT");
 
-  const ProgramRun toSave = RunProgram({"--convert", dir / "out.ies", dir / "plain.txt"});
+  const ProgramRun toSave = RunProgram({"--convert", dir / "out.ies", dir / "plain.txt", "--to", "ies"});
   ASSERT_EQ(toSave.status, 0) << toSave.err;
   EXPECT_EQ(ReadWholeFile(dir / "plain.txt").size(), kIesFileSize);
 
@@ -340,7 +359,7 @@ TEST(CommandLineProgram, ConvertWritesEachFormatAndKeepsTheOutputOnFailure) {
   const std::string odd = dir / "odd\xff\xfe.ies";
   const ProgramRun exponent = RunProgram({"--convert", in, odd, "--to", "lm63-2002", "--watts", "1e3"});
   ASSERT_EQ(exponent.status, 0) << exponent.err;
-  EXPECT_NE(ReadWholeFile(odd).find("\r\n1.0 1 1000\r\n"), std::string::npos) << ReadWholeFile(odd);
+  EXPECT_NE(ReadWholeFile(odd).find("\r\n1 1 1000\r\n"), std::string::npos) << ReadWholeFile(odd);
   const ProgramRun back = RunProgram({"--info", odd});
   EXPECT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(back.out.rfind(odd + "\n", 0), 0u) << back.out;
@@ -387,7 +406,7 @@ TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
   // A table read as the window reads it; its figures by --info.
   const ProgramRun info = RunProgram({"--info", table});
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_NE(info.out.find("peak         1.20E+3 cd at 0\u00b0"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("peak           1.20E+3 cd at C 0\u00b0, gamma 0\u00b0"), std::string::npos) << info.out;
 
   // Through the IES file to a table of the 91 pairs, and back exactly.
   ASSERT_EQ(RunProgram({"--convert", table, dir / "drawn.ies"}).status, 0);
@@ -408,13 +427,16 @@ TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
   const ProgramRun fluxInfo = RunProgram({"--info", "--json", dir / "flux.ldt"});
   ASSERT_EQ(fluxInfo.status, 0) << fluxInfo.err;
   const QJsonObject fluxFigures = QJsonDocument::fromJson(QByteArray::fromStdString(fluxInfo.out)).object();
-  EXPECT_NEAR(fluxFigures["flux_lm"].toDouble(), 1500, 1e-6);
+  // The curve is scaled: its zonal flux, which --info gives as the curve's.
+  EXPECT_NEAR(fluxFigures["curve_flux_lm"].toDouble(), 1500, 1e-6);
   const ProgramRun peak = RunProgram({"--convert", table, dir / "peak.ies", "--scale-peak", "2.5e3"});
   ASSERT_EQ(peak.status, 0) << peak.err;
   const ProgramRun peakInfo = RunProgram({"--info", dir / "peak.ies"});
-  EXPECT_NE(peakInfo.out.find("peak         2.50E+3 cd at 0\u00b0"), std::string::npos) << peakInfo.out;
+  EXPECT_NE(peakInfo.out.find("peak           2.50E+3 cd at C 0\u00b0, gamma 0\u00b0"), std::string::npos)
+      << peakInfo.out;
   // The shape is kept: beam and field as before.
-  EXPECT_EQ(Lines(peakInfo.out).at(3), Lines(info.out).at(3));
+  EXPECT_EQ(Lines(peakInfo.out).at(5), Lines(info.out).at(5));
+  EXPECT_EQ(Lines(peakInfo.out).at(6), Lines(info.out).at(6));
 
   // Refusals: the output stays as it was.
   const std::string kept = dir.Write("kept.ies", "the user's file");
@@ -433,6 +455,61 @@ TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
   EXPECT_EQ(badTable.status, 1);
   EXPECT_EQ(badTable.err, dir / "bad.tsv" + ": Line 2: the angles must increase.\n");
   EXPECT_EQ(ReadWholeFile(kept), "the user's file");
+}
+
+// The standard formats carry the whole file: every plane and value, its
+// metadata; the Save layout of the curve says what it leaves out.
+TEST(CommandLineProgram, ConvertCarriesTheWholeFile) {
+  TempFolder dir;
+  const std::string planes = kData + "/lm63-2002-planes.ies";
+  ASSERT_EQ(RunProgram({"--convert", planes, dir / "planes.ldt"}).status, 0);
+  const ProgramRun back = RunProgram({"--convert", dir / "planes.ldt", dir / "back.ies"});
+  ASSERT_EQ(back.status, 0) << back.err;
+  const PhotometricData source = ReadPhotometricFile(planes);
+  const PhotometricData result = ReadPhotometricFile(dir / "back.ies");
+  EXPECT_EQ(result.horizontal, source.horizontal);
+  EXPECT_EQ(result.vertical, source.vertical);
+  ASSERT_EQ(result.candela.size(), source.candela.size());
+  for (std::size_t i = 0; i < source.candela.size(); ++i) {
+    EXPECT_NEAR(result.candela[i], source.candela[i], 1e-12 * source.candela[i]) << i;
+  }
+  for (const char* keyword : {"TEST", "MANUFAC", "LUMCAT", "LUMINAIRE", "LAMP"}) {
+    EXPECT_EQ(result.Keyword(keyword), source.Keyword(keyword)) << keyword;
+  }
+  EXPECT_EQ(result.inputWatts, 20);
+  EXPECT_EQ(result.lumensPerLamp, 1000);
+
+  // An uplight: half its light above 90 degrees.
+  std::string uplight = "IESNA:LM-63-2002\n[TEST] u\n[TESTLAB] l\n[ISSUEDATE] 2024\n[MANUFAC] m\nTILT=NONE\n"
+                        "1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 90 180\n0\n100 100 100\n";
+  const std::string up = dir.Write("up.ies", uplight);
+  const ProgramRun curve = RunProgram({"--convert", up, dir / "up-curve.ies", "--to", "ies"});
+  EXPECT_EQ(curve.status, 0);
+  EXPECT_EQ(curve.err, up + ": 50 % of this file's light is above 90\u00B0: not in the curve\n");
+  const ProgramRun whole = RunProgram({"--convert", up, dir / "up.ldt"});
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_NEAR(FileFiguresOf(dir / "up.ldt").upwardFluxLm, FileFiguresOf(up).upwardFluxLm, 1e-9);
+}
+
+TEST(CommandLineProgram, CheckListsTheFindingsOfEachFile) {
+  TempFolder dir;
+  const std::string good = kData + "/lm63-2002-planes.ies";
+  const ProgramRun clean = RunProgram({"--check", good, kData + "/eulumdat-downlight.ldt"});
+  EXPECT_EQ(clean.status, 0) << clean.out;
+
+  std::string text = ReadWholeFile(good);
+  const std::string cut = dir.Write("cut.ies", text.substr(0, text.rfind("1400.0")));
+  const std::string noLab = dir.Write("nolab.ies", text.replace(text.find("[TESTLAB] none\n"), 15, ""));
+  const ProgramRun run = RunProgram({"--check", noLab, cut, dir / "missing.ies"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, noLab + ":1: warning: no [TESTLAB] keyword, which the edition requires\n" +
+                         cut + ":22: error: candela values: the file ends before its data are complete "
+                               "(119 numbers of angles and values declared, 100 given)\n" +
+                         dir / "missing.ies" + ": error: File not found.\n");
+
+  const ProgramRun warningsOnly = RunProgram({"--check", noLab});
+  EXPECT_EQ(warningsOnly.status, 0);
 }
 
 }  // namespace

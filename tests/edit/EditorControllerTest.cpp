@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "edit/EditorController.h"
+#include "edit/FileNotice.h"
+#include "edit/ReadoutRefresh.h"
 #include "edit/History.h"
 #include "ies/ExportFormats.h"
 #include "ies/IesReader.h"
@@ -256,6 +260,63 @@ TEST_F(ControllerTest, LoadTakesTheFileTheViewChose) {
   controller.Load();  // cancelled
   EXPECT_EQ(view.repaints, 1);
   EXPECT_EQ(calls, 1);
+}
+
+// A loaded file that holds more than the curve shows says so in the
+// readout's last line while the pointer is over no sample, until the next
+// drag, Reset, Undo or Load.
+TEST_F(ControllerTest, ALoadedUplightSaysWhatTheCurveLeavesOut) {
+  const std::string uplight = folder.Write(
+      "uplight.ies", "IESNA:LM-63-2002\r\n[TEST] u\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 180\r\n0\r\n100 100 100\r\n");
+  const std::string plain = folder.Write("plain.ies", kShapedIes);
+  const auto shownLine = [this](std::optional<TPoint> pointer) {
+    return ReadoutTextNow(window.Canvas(), IntensityCurve, pointer).sample;
+  };
+
+  controller.LoadFile(uplight);
+  ASSERT_FALSE(FileNoticeForms().empty());
+  EXPECT_EQ(FileNoticeForms().front(), "50 % of this file's light is above 90\u00B0: not in the curve");
+  const std::string line = shownLine(std::nullopt);
+  EXPECT_NE(std::find(FileNoticeForms().begin(), FileNoticeForms().end(), line), FileNoticeForms().end()) << line;
+  EXPECT_LE(window.Canvas().TextWidth(line), kStripRight - kStripLeft);
+  EXPECT_EQ(shownLine(TPoint{kChartLeft + 1, kChartTop + 1}).find("above"), std::string::npos) << "a sample goes first";
+
+  controller.Reset();
+  EXPECT_TRUE(FileNoticeForms().empty());
+  EXPECT_EQ(shownLine(std::nullopt), "");
+
+  controller.LoadFile(uplight);
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_TRUE(FileNoticeForms().empty());
+
+  controller.LoadFile(uplight);
+  controller.LeftButtonDown();
+  EXPECT_TRUE(FileNoticeForms().empty());
+  controller.LeftButtonUp();
+
+  controller.LoadFile(uplight);
+  controller.LoadFile(plain);
+  EXPECT_TRUE(FileNoticeForms().empty()) << "a file the curve shows whole";
+}
+
+// EULUMDAT imported whatever the file's name, as one undo step.
+TEST_F(ControllerTest, ImportReadsEulumdatAsOneUndoStep) {
+  std::string ldt;
+  for (const char* line : {"Maker", "1", "1", "1", "0", "3", "45", "R", "L", "N", "f", "d", "0", "0", "0", "0",
+                           "0", "0", "0", "0", "0", "100", "100", "1", "0", "1", "1", "LED", "1000", "", "", "10"}) {
+    ldt += std::string(line) + "\r\n";
+  }
+  for (int k = 0; k < 10; ++k) ldt += "0\r\n";
+  ldt += "0\r\n0\r\n45\r\n90\r\n500\r\n300\r\n100\r\n";
+  const std::string path = folder.Write("luminaire.txt", ldt);
+  const Curve before = IntensityCurve;
+  controller.ImportEulumdatFile(path);
+  EXPECT_NEAR(IntensityCurve[0], std::log(500.0), 1e-12);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_EQ(IntensityCurve, before);
+  EXPECT_THROW(controller.ImportEulumdatFile(folder.Write("cut.ldt", ldt.substr(0, ldt.size() - 6))), EInOutError);
+  EXPECT_EQ(IntensityCurve, before);
 }
 
 }  // namespace

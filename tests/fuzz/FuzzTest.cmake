@@ -42,3 +42,25 @@ add_test(NAME fuzz_table_reader
     -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-table-finding-
     ${PROJECT1_FUZZ_TABLE_CORPUS} ${CMAKE_CURRENT_SOURCE_DIR}/data)
 set_tests_properties(fuzz_table_reader PROPERTIES TIMEOUT 300)
+
+# The strict readers of the photometric data, briefly, each with a corpus
+# of its own.
+set(PROJECT1_FUZZ_PHOTOMETRIC_SECONDS 10 CACHE STRING "How long each photometric data fuzz test runs")
+foreach(format lm63 eulumdat)
+  if(format STREQUAL "lm63")
+    set(target Lm63PhotometryFuzz)
+    set(dict ies.dict)
+  else()
+    set(target EulumdatPhotometryFuzz)
+    set(dict ldt.dict)
+  endif()
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus-photometric-${format})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME fuzz_photometric_${format}
+    COMMAND ${PROJECT1_FUZZ_BINARY_DIR}/${target} -max_total_time=${PROJECT1_FUZZ_PHOTOMETRIC_SECONDS}
+      -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+      -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${dict}
+      -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-photometric-${format}-finding-
+      ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  set_tests_properties(fuzz_photometric_${format} PROPERTIES TIMEOUT 300)
+endforeach()

@@ -15,18 +15,11 @@
 #include "ies/IesReader.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
+#include "ies/ReaderTestSupport.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-const double kLnThousandth = std::log(0.001);
-
-std::string Text(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 // A EULUMDAT file built field by field: its lines, which a test may change
 // before joining them.
@@ -87,16 +80,7 @@ std::vector<double> Steps(double step, double last) {
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 std::optional<EInOutError> ParseError(const std::string& bytes) {
-  try {
-    ParseEulumdatCurve(bytes);
-  } catch (const EInOutError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
-
-void ExpectCurve(const Curve& actual, const Curve& expected, const std::string& what) {
-  for (int i = 0; i < kCurveSamples; ++i) EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << ", degree " << i;
+  return ParseErrorOf([](const std::string& b) { return ParseEulumdatCurve(b); }, bytes);
 }
 
 // --- Symmetries -------------------------------------------------------------

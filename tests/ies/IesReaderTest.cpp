@@ -14,20 +14,12 @@
 #include "ies/IesReader.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
+#include "ies/ReaderTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-const double kLnThousandth = std::log(0.001);
-
-// Locale-free text of a double, the shortest that reads back the same.
-std::string Text(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string Join(const std::vector<double>& numbers) {
   std::string text;
@@ -55,18 +47,8 @@ Curve Flat(double candela) {
   return curve;
 }
 
-void ExpectCurve(const Curve& actual, const Curve& expected, const std::string& what) {
-  for (int i = 0; i < kCurveSamples; ++i) EXPECT_DOUBLE_EQ(actual[i], expected[i]) << what << ", degree " << i;
-}
-
-// The error a parse raises, or nullopt when it succeeds.
 std::optional<EInOutError> ParseError(const std::string& bytes) {
-  try {
-    ParseIesCurve(bytes);
-  } catch (const EInOutError& error) {
-    return error;
-  }
-  return std::nullopt;
+  return ParseErrorOf([](const std::string& b) { return ParseIesCurve(b); }, bytes);
 }
 
 // A printable form of a case's bytes for failure messages.
@@ -162,9 +144,6 @@ TEST(IesNumbers, AreScannedAcrossAnyBlanksAndLines) {
       // is read as the next number, the horizontal angle 0.
       {"a run cut after 64 bytes", kHeader + std::string(62, '0') + "10" + "0 250", 250},
       {"a cut candela value", kHeader + "0 0 " + std::string(61, '0') + "2505", 250},
-      {"end of data in the header", "1 1000 1", 0.001},
-      {"end of data before the candela value", kHeader + "0 0", 0.001},
-      {"byte 26 ends the data", kHeader + "0 0 \x1a 250", 0.001},
       {"nothing after byte 26 is read", kHeader + "0 0 250\x1a" + "1,5 junk", 250},
       {"negative zero ends the angles", kHeader + "0 -0 250", 250},
   });
@@ -209,8 +188,6 @@ TEST(IesTiltLine, IsTheFirstLineThatBeginsWithTiltEquals) {
       {"byte 26 ends the text, the next line is the tilt line", "TI\x1aLT=NONE\r\nTILT=NONE\r\n" + kBody, 250},
       {"byte 26 after TILT= ends only its line", "TILT=\x1aNONE\r\n" + kBody, 250},
       {"byte 26 before the tilt line", "IESNA:\x1a\r\nTILT=NONE\r\n" + kBody, 250},
-      {"the file ends right after it", "IESNA:\r\nTILT=NONE\r\n", 0.001},
-      {"the file ends inside it", "IESNA:\r\nTILT=", 0.001},
       {"an empty file", "", std::nullopt},
       {"no tilt line", "IESNA:\r\n[TEST] 1\r\n" + kBody, std::nullopt},
   };
@@ -404,12 +381,33 @@ TEST(IesHeader, OtherFilesAreReadByPosition) {
   });
 }
 
-TEST(IesHeader, NumbersMissingAtTheEndReadAsZero) {
-  // The largest declared counts with nothing after the header.
-  ExpectCurve(ParseIesCurve("TILT=NONE\r\n1 1000 1 999 100000 1 2 0 0 0 1 1 1\r\n"), Flat(0.001), "no data");
-  // Candela values of the later planes missing: they count as 0.
-  const std::string afterTilt = "1 1000 1 2 4 1 2 0 0 0 1 1 1\r\n0 90\r\n0 30 60 90\r\n100 100\r\n";
-  ExpectCurve(ParseIesCurve("TILT=NONE\r\n" + afterTilt), Flat(100.0 * 15 / 90), "planes missing");
+// A file whose numbers end before its last candela value is refused, read
+// by position or by its header, rather than read with zeros for the rest.
+TEST(IesData, FilesCutShortAreRefused) {
+  const std::string cases[] = {
+      "IESNA:\r\nTILT=NONE\r\n",
+      "IESNA:\r\nTILT=",
+      "TILT=NONE\r\n1 1000 1",
+      "TILT=NONE\r\n" + kHeader + "0 0",
+      "TILT=NONE\r\n" + kHeader + "0 0 \x1a 250",
+      // By the header: the largest declared counts with nothing after them,
+      // and the later planes' values missing.
+      "TILT=NONE\r\n1 1000 1 999 100000 1 2 0 0 0 1 1 1\r\n",
+      "TILT=NONE\r\n1 1000 1 2 4 1 2 0 0 0 1 1 1\r\n0 90\r\n0 30 60 90\r\n100 100\r\n",
+      "TILT=NONE\r\n1 1000 1 2 4 1 2 0 0 0 1 1 1\r\n0 90\r\n0 30",
+      "TILT=INCLUDE\r\n1 2 0 90 1 1\r\n1 1000 1 3",
+      // Tilt data that run to the end of the file leave no header.
+      "TILT=INCLUDE\r\n1 1e300 0 90 1 1",
+  };
+  for (const std::string& bytes : cases) {
+    const std::optional<EInOutError> error = ParseError(bytes);
+    ASSERT_TRUE(error) << Shown(bytes);
+    EXPECT_EQ(error->ErrorCode, kErrorDataIncomplete) << Shown(bytes);
+    EXPECT_STREQ(error->what(), kDataIncompleteMessage) << Shown(bytes);
+  }
+  // Complete files around them still read.
+  ExpectFlat({{"by position", kHeader + "0 0 250", 250},
+              {"by the header", "1 1000 1 2 2 1 2 0 0 0 1 1 1\r\n0 90\r\n0 90\r\n100 100 100 100\r\n", 100}});
 }
 
 TEST(IesHeader, DeclaredCountsOutOfRangeAreRefused) {
@@ -428,8 +426,6 @@ TEST(IesHeader, DeclaredCountsOutOfRangeAreRefused) {
       {"TILT=INCLUDE\r\n1 0\r\n1 1000 1 10 0 1 2 0 0 0 1 1 1", horizontal},
       {"TILT=INCLUDE\r\n1 -1\r\n", tilt},
       {"TILT=INCLUDE\r\n1 0.5\r\n", tilt},
-      // Tilt data that run to the end of the file leave a header of zeros.
-      {"TILT=INCLUDE\r\n1 1e300 0 90 1 1", vertical},
   };
   for (const auto& [bytes, message] : cases) {
     const std::optional<EInOutError> error = ParseError(bytes);

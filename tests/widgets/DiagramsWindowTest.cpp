@@ -56,7 +56,8 @@ Curve Spot() {
 }
 
 TEST_F(DiagramsWindowTest, F2OpensAndClosesASecondWindowThatScales) {
-  EXPECT_FALSE(Window().isVisible());
+  // Nothing of the window is built before it is first opened.
+  EXPECT_EQ(Commands().DiagramsWindow, nullptr);
   EXPECT_EQ(Commands().DiagramsAction->shortcut(), QKeySequence(Qt::Key_F2));
   // F2 in the main window opens it.
   form->activateWindow();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +19,11 @@
 #include "ies/EulumdatWriter.h"
 #include "ies/IesReader.h"
 #include "model/LightModel.h"
+#include "edit/FileNotice.h"
+#include "model/WindowLayout.h"
+#include "render/Readout.h"
+#include "shell/EditorActions.h"
+#include "shell/EulumdatImport.h"
 #include "shell/Unit1.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
@@ -91,6 +98,11 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
        "Type B photometry (floodlights) cannot be shown as a vertical distribution."},
       {dir.Write("short.LDT", "Maker\r\n1\r\n1\r\n"),
        "Not a complete EULUMDAT file: line 4 (number of C-planes) is missing."},
+      // Cut off before the candela values are complete, read by position and
+      // by the header.
+      {dir.Write("cut.ies", header + "0 45 90 0 250 100\r\n"), "The file ends before its data are complete."},
+      {dir.Write("cut-planes.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 2 4 1 2 0 0 0\r\n1 1 20\r\n0 90\r\n0 30 60 90\r\n5 3\r\n"),
+       "The file ends before its data are complete."},
   };
   const Curve before = IntensityCurve;
   PipeWatchdog watchdog(fifo, PipeWatchdog::Waiting::Reader);
@@ -128,6 +140,48 @@ TEST_F(LoadTest, CancellingTheDialogChangesAndRepaintsNothing) {
   EXPECT_EQ(IntensityCurve, before);
   EXPECT_EQ(form->Framebuffer(), shown);
   EXPECT_TRUE(Marked());
+}
+
+// A file that holds more than the curve: the readout's last line says so,
+// and only that line differs from the window without the notice.
+TEST_F(LoadTest, AnUplightSaysInTheReadoutWhatTheCurveLeavesOut) {
+  const auto answers = ClickLoad(dir.Write(
+      "uplight.ies",
+      "IESNA:LM-63-2002\r\n[TEST] u\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 180\r\n0\r\n100 100 100\r\n"));
+  ASSERT_TRUE(answers->boxTexts.empty()) << answers->boxTexts.front();
+  ASSERT_FALSE(FileNoticeForms().empty());
+  const QImage withNotice = form->Framebuffer().copy();
+  SetFileNotice({});
+  form->Repaint();
+  const QImage without = form->Framebuffer().copy();
+  const QRect lastLine(kStripLeft, kStripTop + 2 * kReadoutLineHeight, kStripRight - kStripLeft, kReadoutLineHeight);
+  EXPECT_NE(withNotice.copy(lastLine), without.copy(lastLine));
+  QImage outside = withNotice;
+  for (int y = lastLine.top(); y <= lastLine.bottom(); ++y)
+    for (int x = lastLine.left(); x <= lastLine.right(); ++x) outside.setPixel(x, y, without.pixel(x, y));
+  EXPECT_EQ(outside, without);
+}
+
+// "Import EULUMDAT…": a dialog of its own for .ldt files, one undo step.
+TEST_F(LoadTest, ImportEulumdatReadsAnLdtFileThroughItsOwnDialog) {
+  Curve spot{};
+  for (int k = 0; k < kCurveSamples; ++k) spot[k] = k < 30 ? 9.0 - k / 10.0 : -6.0;
+  const std::string path = dir.Write("spot.ldt", FormatEulumdatFile(spot, LuminaireInfo{}, {2026, 12, 16}, "spot.ldt"));
+  const Curve before = IntensityCurve;
+  ModalDriver answers;
+  answers.name = path;
+  QStringList filters;
+  answers.beforeConfirm = [&filters] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) filters = dialog->nameFilters();
+  };
+  form->EulumdatImport->Action->trigger();
+  QTest::qWait(20);
+  EXPECT_EQ(answers.dialogs, 1);
+  EXPECT_TRUE(answers.boxTexts.empty()) << answers.boxTexts.front();
+  EXPECT_EQ(filters, QStringList{"EULUMDAT (*.ldt)"});
+  for (int k = 0; k < kCurveSamples; ++k) EXPECT_NEAR(IntensityCurve[k], spot[k], 1e-9) << k;
+  form->EditorActions->UndoAction->trigger();
+  EXPECT_EQ(IntensityCurve, before);
 }
 
 }  // namespace

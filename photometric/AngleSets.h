@@ -1,0 +1,33 @@
+#pragma once
+// The checks that both readers make of the angles.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "photometric/StrictNumber.h"
+
+// The first angle that does not increase on the one before, by index.
+inline std::optional<std::size_t> NotIncreasing(const std::vector<double>& angles) {
+  for (std::size_t i = 1; i < angles.size(); ++i)
+    if (!(angles[i] > angles[i - 1])) return i;
+  return std::nullopt;
+}
+
+// What is wrong with the ends of the vertical angles, or empty.
+inline std::string VerticalSetProblem(const std::vector<double>& angles) {
+  const double first = angles.front(), last = angles.back();
+  if ((first == 0 && (last == 90 || last == 180)) || (first == 90 && last == 180)) return {};
+  return "they run from " + ExactNumberText(first) + " to " + ExactNumberText(last) +
+         "; a standard set runs 0..90, 0..180 or 90..180";
+}
+
+// What is wrong with the ends of the horizontal angles of an LM-63 file,
+// or empty.
+inline std::string HorizontalSetProblem(const std::vector<double>& angles) {
+  const double first = angles.front(), last = angles.back();
+  if (first == 0 && (last == 0 || last == 90 || last == 180 || last == 360)) return {};
+  if (first == 90 && last == 270) return {};
+  return "they run from " + ExactNumberText(first) + " to " + ExactNumberText(last) +
+         "; a standard set runs 0, 0..90, 0..180, 90..270 or 0..360";
+}

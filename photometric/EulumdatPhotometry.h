@@ -1,0 +1,48 @@
+#pragma once
+// EULUMDAT (.ldt) files read into the photometric data, and the data
+// written as EULUMDAT.
+//
+// Reading is strict: one field a line, in the format's order (see
+// ies/EulumdatReader.h for the fields); a file is refused, with the line
+// and the field, when it ends before its intensities are complete, a field
+// holds no number, a count is out of range, the C-planes or gamma angles do
+// not increase or do not fit the symmetry indicator's set (0: from 0 round
+// to below 360; 1: any; 2: C0..C180; 3: C270..C90; 4: C0..C90), the gamma
+// angles are no standard set (0..90, 0..180, 90..180), or the conversion
+// factor or the lamp flux is not positive. The planes the symmetry leaves
+// are kept as the file gives them (those of indicator 3 as their mirror
+// images C90..C270); the table holds the values x lamp flux / 1000 x the
+// conversion factor, in candela. A negative number of lamps is absolute
+// photometry.
+//
+// Numbers: the strict syntax of StrictNumber, blanks around it aside, a
+// decimal comma read as the point.
+
+#include <string>
+#include <string_view>
+
+#include "photometric/PhotometricData.h"
+#include "photometric/PhotometricError.h"
+
+inline constexpr int kMaxEulumdatPlanes = 3600;
+inline constexpr int kMaxEulumdatGammas = 1801;
+inline constexpr int kMaxEulumdatSets = 99;
+
+// Throws EPhotometricFile. `findings`, when given, receives the warnings.
+PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings = nullptr);
+
+// The symmetry indicator the data hold: 1 when every plane round the
+// circle equals the first; 4, 2 or 3 when the equally spaced planes are
+// mirror images in both, in C0-C180 or in C90-C270; otherwise 0.
+int EulumdatSymmetryOf(const PhotometricData& data);
+
+// The data as a EULUMDAT file with CR LF line ends. The header of a
+// EULUMDAT source is written as read but for the counts, distances and
+// symmetry, which come from the data; an LM-63 source's fields are mapped
+// ([MANUFAC] to the company, [LUMINAIRE] the luminaire name, [LUMCAT] its
+// number, [LAMP] the lamp type, [TEST] the report number, [ISSUEDATE] the
+// date, the opening to the luminaire's and luminous area's dimensions).
+// Absolute photometry gets the total flux as its lamp flux, -1 lamps, and
+// says so in the report. `fileName` is recorded (its last part).
+// Intensities in cd/klm with the conversion factor 1.
+std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_view fileName);

@@ -1,0 +1,19 @@
+#pragma once
+// The numbers of photometric files, read strictly: an optional sign,
+// digits, optionally "." and digits (at least one digit in all), optionally
+// "E" or "e", an optional sign and digits. The point is always ".", whatever
+// the locale. Nothing for any other text, or a value beyond a double.
+
+#include <optional>
+#include <string_view>
+
+std::optional<double> StrictNumber(std::string_view text);
+
+// The shortest text that reads back as the same double ("0" for both
+// zeros), "." as the decimal point.
+#include <string>
+std::string ExactNumberText(double value);
+
+// A number as a message shows a count: whole numbers in full digits
+// ("1000000000"), others as ExactNumberText.
+std::string CountText(double value);
