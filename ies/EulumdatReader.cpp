@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ies/IesReader.h"
 #include "ies/Resample.h"
+#include "photometric/DecimalFastPath.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -55,6 +57,9 @@ class FieldReader {
     std::size_t first = 0, last = field.size();
     while (first < last && IsBlank(field[first])) ++first;
     while (last > first && IsBlank(field[last - 1])) --last;
+    // A plain number (no comma, far shorter than the longest taken) needs
+    // no copy.
+    if (const std::optional<double> exact = ExactDecimalValue(field.substr(first, last - first))) return *exact;
     std::string text(field.substr(first, last - first));
 
     // A decimal comma reads as the point.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ies/Resample.h"
+#include "photometric/DecimalFastPath.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -276,6 +277,9 @@ Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
 }  // namespace
 
 double IesNumberValue(std::string_view text) {
+  // The common case in one pass: every text it takes is read below too, to
+  // the same value.
+  if (const std::optional<double> exact = ExactDecimalValue(text)) return *exact;
   const std::size_t n = text.size();
   std::size_t i = 0;
   const auto digitRun = [&] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "photometric/AngleSets.h"
+#include "photometric/DecimalFastPath.h"
 #include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
 #include "photometric/StrictNumber.h"
@@ -36,6 +37,8 @@ class Fields {
 
   double Number(const char* what) {
     const std::string_view field = Trimmed(Text(what));
+    // A plain number (no comma) needs no copy.
+    if (const std::optional<double> exact = ExactDecimalValue(field)) return *exact;
     std::string text(field);
     const std::size_t comma = text.find(',');
     if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&

@@ -1,5 +1,7 @@
 #include "photometric/StrictNumber.h"
 
+#include "photometric/DecimalFastPath.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<double> StrictNumber(std::string_view text) {
+  // The common case in one pass; its grammar is this one's.
+  if (const std::optional<double> exact = ExactDecimalValue(text)) return exact;
   std::size_t i = 0;
   const std::size_t n = text.size();
   bool negative = false;
