@@ -1,7 +1,7 @@
 // The preview kernel for AVX2 with FMA: four lanes. Built with -mavx2 -mfma
 // (CMakeLists.txt); called only where the processor has both.
 
-#include <sleef.h>
+#include "render/VectorMath.h"
 
 #include "render/PreviewKernelBody.h"
 
@@ -23,8 +23,8 @@ struct Avx2 {
     const V all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, whole, all, 8);
   }
-  static V Atan(V v) { return Sleef_atand4_u10avx2(v); }
-  static V Exp(V v) { return Sleef_expd4_u10avx2(v); }
+  static V Atan(V v) { return VectorAtan4(v); }
+  static V Exp(V v) { return VectorExp4(v); }
   // `v`, but NaN (all bits set) in the lanes where low <= x <= high.
   static V NanWhereWithin(V v, V x, V low, V high) {
     return _mm256_or_pd(v, _mm256_and_pd(_mm256_cmp_pd(x, low, _CMP_GE_OQ), _mm256_cmp_pd(x, high, _CMP_LE_OQ)));

@@ -1,7 +1,7 @@
 // The preview kernel for AVX-512F: eight lanes. Built with -mavx512f
 // (CMakeLists.txt); called only where the processor has it.
 
-#include <sleef.h>
+#include "render/VectorMath.h"
 
 #include "render/PreviewKernelBody.h"
 
@@ -25,8 +25,8 @@ struct Avx512 {
   static V Gather(const double* table, Index whole) {
     return _mm512_mask_i32gather_pd(_mm512_setzero_pd(), kAll, whole, table, 8);
   }
-  static V Atan(V v) { return Sleef_atand8_u10avx512f(v); }
-  static V Exp(V v) { return Sleef_expd8_u10avx512f(v); }
+  static V Atan(V v) { return VectorAtan8(v); }
+  static V Exp(V v) { return VectorExp8(v); }
   // `v`, but NaN in the lanes where low <= x <= high.
   static V NanWhereWithin(V v, V x, V low, V high) {
     const __mmask8 within = _mm512_mask_cmp_pd_mask(kAll, x, low, _CMP_GE_OQ) &

@@ -1,6 +1,6 @@
 // The preview kernel for SSE2, which every x86-64 processor has: two lanes.
 
-#include <sleef.h>
+#include "render/VectorMath.h"
 
 #include "render/PreviewKernelBody.h"
 
@@ -23,8 +23,8 @@ struct Sse2 {
     const int high = _mm_cvtsi128_si32(_mm_shuffle_epi32(whole, 1));
     return _mm_set_pd(table[high], table[low]);
   }
-  static V Atan(V v) { return Sleef_atand2_u10sse2(v); }
-  static V Exp(V v) { return Sleef_expd2_u10sse2(v); }
+  static V Atan(V v) { return VectorAtan2(v); }
+  static V Exp(V v) { return VectorExp2(v); }
   // `v`, but NaN (all bits set) in the lanes where low <= x <= high.
   static V NanWhereWithin(V v, V x, V low, V high) {
     return _mm_or_pd(v, _mm_and_pd(_mm_cmpge_pd(x, low), _mm_cmple_pd(x, high)));

@@ -30,7 +30,6 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 TEditorActions::TEditorActions(QWidget* window, EditorController& controller,
                                std::initializer_list<QPushButton*> buttons)
     : QObject(window), window_(window), controller_(controller) {
-  ContextMenu = new QMenu(window);
   UndoAction = AddEntry(QStringLiteral("Undo"), Keys({Qt::CTRL | Qt::Key_Z}), [this] { controller_.Undo(); });
   RedoAction = AddEntry(QStringLiteral("Redo"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
                         [this] { controller_.Redo(); });
@@ -38,13 +37,6 @@ TEditorActions::TEditorActions(QWidget* window, EditorController& controller,
   SaveAction = AddEntry(QString::fromUtf8("Save\u2026"), Keys({Qt::CTRL | Qt::Key_S}), [this] { controller_.Save(); });
   LoadAction = AddEntry(QString::fromUtf8("Load\u2026"), Keys({Qt::CTRL | Qt::Key_O}), [this] { controller_.Load(); });
   ResetAction = AddEntry(QStringLiteral("Reset"), {}, [this] { controller_.Reset(); });
-  // The menu offers Undo and Redo only when there is something to do; the
-  // shortcuts stay live (they do nothing then).
-  connect(ContextMenu, &QMenu::aboutToHide, this, [this] {
-    UndoAction->setEnabled(true);
-    RedoAction->setEnabled(true);
-  });
-
   window->installEventFilter(this);
   window->setAcceptDrops(true);
   for (QPushButton* button : buttons) button->installEventFilter(this);
@@ -61,17 +53,37 @@ QAction* TEditorActions::AddEntry(const QString& text, const QList<QKeySequence>
     RunHandler(work);
   });
   window_->addAction(action);
-  ContextMenu->addAction(action);
+  entries_.push_back(action);
+  if (menu_ != nullptr) menu_->addAction(action);
   return action;
 }
 
-void TEditorActions::AddSeparator() { ContextMenu->addSeparator(); }
+void TEditorActions::AddSeparator() {
+  entries_.push_back(nullptr);
+  if (menu_ != nullptr) menu_->addSeparator();
+}
+
+QMenu& TEditorActions::ContextMenu() {
+  if (menu_ != nullptr) return *menu_;
+  menu_ = new QMenu(window_);
+  for (QAction* entry : entries_) {
+    if (entry != nullptr) menu_->addAction(entry);
+    else menu_->addSeparator();
+  }
+  // The menu offers Undo and Redo only when there is something to do; the
+  // shortcuts stay live (they do nothing then).
+  connect(menu_, &QMenu::aboutToHide, this, [this] {
+    UndoAction->setEnabled(true);
+    RedoAction->setEnabled(true);
+  });
+  return *menu_;
+}
 
 void TEditorActions::PopupContextMenu(const QPoint& globalPos) {
   if (controller_.Dragging()) return;
   UndoAction->setEnabled(controller_.CanUndo());
   RedoAction->setEnabled(controller_.CanRedo());
-  ContextMenu->popup(globalPos);
+  ContextMenu().popup(globalPos);
 }
 
 std::string TEditorActions::DroppedFileName(const QMimeData& data) {

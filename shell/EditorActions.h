@@ -42,7 +42,10 @@ class TEditorActions : public QObject {
   QAction* SaveAction;   // Ctrl+S: Save, as the "Save" button does
   QAction* LoadAction;   // Ctrl+O: Load, as the "Load" button does
   QAction* ResetAction;  // Reset, as the "Reset" button does
-  QMenu* ContextMenu;
+  // The context menu: its entries, in order. Built on first use (the first
+  // popup), with the entries and separators added until then: a QMenu costs
+  // memory and start-up work that the window's first frame does not need.
+  QMenu& ContextMenu();
 
   // Opens the context menu at a global position: Undo and Redo enabled only
   // when there is a step to undo or redo. Nothing while dragging.
@@ -61,4 +64,7 @@ class TEditorActions : public QObject {
 
   QWidget* window_;
   EditorController& controller_;
+  // The menu's entries in order, a null pointer for a separator.
+  std::vector<QAction*> entries_;
+  QMenu* menu_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,23 @@ inline long ResidentKilobytes() {
   }
   std::fclose(status);
   return kb;
+}
+
+// With PROJECT1_FIRST_FRAME_SMAPS set to a file name, copies the process's
+// mappings and their resident pages (/proc/self/smaps) into that file, so
+// that the memory at the first frame can be compared mapping by mapping.
+inline void CopyMappingsOnRequest() {
+  const char* target = std::getenv("PROJECT1_FIRST_FRAME_SMAPS");
+  if (target == nullptr) return;
+  std::FILE* from = std::fopen("/proc/self/smaps", "r");
+  std::FILE* to = std::fopen(target, "w");
+  if (from != nullptr && to != nullptr) {
+    char block[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, from)) > 0) std::fwrite(block, 1, got, to);
+  }
+  if (from != nullptr) std::fclose(from);
+  if (to != nullptr) std::fclose(to);
 }
 
 // Waits for the window's first paint on the display, then runs its work
@@ -90,6 +108,7 @@ inline void ReportFirstFrameOnRequest(QWidget& window) {
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                  first_frame_report::ResidentKilobytes());
     std::fflush(stderr);
+    first_frame_report::CopyMappingsOnRequest();
     QCoreApplication::exit(0);
   });
 }

@@ -268,7 +268,7 @@ TEST_F(ExportTest, ShortcutsOpenTheExports) {
   EXPECT_EQ(commands->Lm63Action->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
   EXPECT_EQ(commands->EulumdatAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
   // Both are entries of the context menu, after the editor's own.
-  const QList<QAction*> entries = form->EditorActions->ContextMenu->actions();
+  const QList<QAction*> entries = form->EditorActions->ContextMenu().actions();
   EXPECT_TRUE(entries.contains(commands->Lm63Action));
   EXPECT_TRUE(entries.contains(commands->EulumdatAction));
   EXPECT_EQ(commands->Lm63Action->text().toStdString(), "Export as IES LM-63-2002\u2026");
