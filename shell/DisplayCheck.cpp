@@ -64,7 +64,7 @@ std::string MissingDisplayProblem() {
   }
   if (needed.empty()) return {};
   return "no display to open the window on (" + needed +
-         " is not set); --info, --convert and --help need none";
+         " is not set); --info, --convert, --report, --check and --help need none";
 }
 
 PlatformStartGuard::PlatformStartGuard() {

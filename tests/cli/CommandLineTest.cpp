@@ -304,7 +304,7 @@ TEST(CommandLineProgram, WithoutADisplayTheWindowSaysSoInOneLine) {
   const ProgramRun none = RunProgram({kData + "/flat-curve.ies"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err,
-            "Project1: no display to open the window on (DISPLAY is not set); --info, --convert and --help need none\n");
+            "Project1: no display to open the window on (DISPLAY is not set); --info, --convert, --report, --check and --help need none\n");
   const ProgramRun unreachable = RunProgram({}, {"DISPLAY=:9876"});
   EXPECT_EQ(unreachable.status, 1);
   EXPECT_EQ(unreachable.err.rfind("Project1: cannot open the window: ", 0), 0u) << unreachable.err;
