@@ -32,8 +32,8 @@ struct CurveScaling {
 };
 
 // The scaling of `options`; nothing (the problem told to `err`) when both
-// are given or the number is not a positive finite number with "." as its
-// point.
+// are given or the number is not a normal positive number with "." as its
+// point (a subnormal such as 1e-320 would scale the file to zeros).
 std::optional<CurveScaling> ScalingOption(const std::map<std::string, std::string>& options, std::ostream& err) {
   const bool flux = options.count("scale-flux") != 0;
   const bool peak = options.count("scale-peak") != 0;
@@ -46,9 +46,9 @@ std::optional<CurveScaling> ScalingOption(const std::map<std::string, std::strin
   const char* name = flux ? "scale-flux" : "scale-peak";
   const std::string text = OptionValue(options, name);
   const std::optional<double> value = TableNumberValue(text, false);
-  if (!value || !(std::isfinite(*value) && *value > 0)) {
-    err << "Project1: --" << name << " takes a positive number with \".\" as the decimal point, not \"" << text
-        << "\".\n";
+  if (!value || !(std::isnormal(*value) && *value > 0)) {
+    err << "Project1: --" << name << " takes a positive number with \".\" as the decimal point, from "
+        << "2.2250738585072014e-308 to 1.7976931348623157e308, not \"" << text << "\".\n";
     return std::nullopt;
   }
   scaling.figure = flux ? CurveScaling::Figure::Flux : CurveScaling::Figure::Peak;
@@ -165,9 +165,15 @@ void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
     throw ScalingError("The file emits no light: it cannot be scaled");
   }
   const double factor = scaling.value / current;
-  for (double& value : data.candela) value *= factor;
-  for (const double value : data.candela) {
+  for (double& value : data.candela) {
+    const bool wasNormal = std::isnormal(value);
+    value *= factor;
     if (!std::isfinite(value)) throw ScalingError("The scaled intensities are too large for a number: the file cannot be scaled so");
+    // A value that was a normal number stays one: below the smallest normal
+    // double it would lose its digits or become 0.
+    if (wasNormal && !std::isnormal(value)) {
+      throw ScalingError("The scaled intensities are too small for a number: the file cannot be scaled so");
+    }
   }
 }
 

@@ -15,9 +15,11 @@ class ScalingError : public std::runtime_error {
 
 // `curve` multiplied so that its luminous flux (LuminousFlux, the zonal
 // rule of model/Photometry.h) is `lumens`. Throws ScalingError when
-// `lumens` is not a positive finite number, and when the curve emits
-// nothing or has no flux to scale (a sample that is not finite, a flux
-// beyond a double's range).
+// `lumens` is not a normal positive number (0, a subnormal such as 1e-320,
+// infinity and NaN are refused), when the curve emits nothing or has no flux
+// to scale (a sample that is not finite, a flux beyond a double's range), and
+// when a sample whose intensity is a normal number would be scaled out of
+// that range (to a subnormal, 0 or infinity).
 Curve ScaledToFlux(const Curve& curve, double lumens);
 
 // `curve` multiplied so that its peak intensity is `candela`; refused as

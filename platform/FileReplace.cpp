@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/FileSystemCalls.h"
 #include "platform/InOutError.h"
+#include "platform/InPlaceWrite.h"
+#include "platform/StaleTemporaries.h"
 
 namespace {
 
@@ -27,8 +29,9 @@ std::string FolderOf(const std::string& path) {
 
 // Writes all of `bytes`; false with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes) {
+  const FileSystemCalls& calls = CurrentFileSystemCalls();
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -51,38 +54,6 @@ bool FolderRefuses(int systemError) { return systemError == EACCES || systemErro
 void RefuseUnlessRegular(const struct stat& info) {
   if (S_ISDIR(info.st_mode)) throw EInOutError(kErrorIsAFolder, kIsAFolderMessage);
   if (!S_ISREG(info.st_mode)) throw EInOutError(kErrorNotRegularFile, kNotRegularFileMessage);
-}
-
-// Empties and writes the file itself, as a plain text-file rewrite does.
-// Opened without waiting, and emptied only once it is known to be a regular
-// file: something else put under the name after the check is refused
-// untouched.
-void WriteInPlace(const std::string& file, std::string_view bytes, const std::string& path) {
-  int fd = -1;
-  do {
-    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  // ENXIO: a named pipe without a reader, or a device without its unit.
-  if (fd < 0 && errno == ENXIO) throw EInOutError(kErrorNotRegularFile, kNotRegularFileMessage);
-  if (fd < 0) Fail(errno, path);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    Fail(error, path);
-  }
-  try {
-    RefuseUnlessRegular(info);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    Fail(error, path);
-  }
-  if (::close(fd) != 0) Fail(errno, path);
 }
 
 // The refusal of a folder that exists yet takes no new file and gives no
@@ -114,10 +85,8 @@ class TemporaryFile {
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
       const unsigned long long tag = (clock + ++serial * 0x9E3779B97F4A7C15ull) ^ static_cast<unsigned long long>(::getpid());
-      char suffix[24];
-      std::snprintf(suffix, sizeof suffix, "%016llx", tag);
-      std::string name = folder + "/.Project1-save-" + suffix + ".tmp";
-      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      std::string name = folder + "/" + TemporaryName(tag);
+      fd_ = CurrentFileSystemCalls().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         name_ = std::move(name);
         return true;
@@ -149,13 +118,32 @@ class TemporaryFile {
   std::string name_;
 };
 
-// Makes the rename itself durable; a failure here changes nothing that the
-// user could act on, so it is not reported.
+// Makes the rename itself durable. The new content has taken the old one's
+// place by then, but until the folder is on the disk a crash may bring the
+// old file back: a failure is reported, naming what was done and what was
+// not. A folder that may not be opened for reading (write and search
+// permission alone) cannot be synced by this process, and a file system
+// that cannot sync a folder (EINVAL) has nothing to sync: neither is a
+// failure of the write.
 void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  const FileSystemCalls& calls = CurrentFileSystemCalls();
+  int fd = -1;
+  do {
+    fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  } while (fd < 0 && errno == EINTR);
+  int error = 0;
+  if (fd < 0) {
+    if (errno != EACCES && errno != EPERM) error = errno;
+  } else {
+    if (calls.fsync(fd) != 0 && errno != EINVAL) error = errno;
+    ::close(fd);
+  }
+  if (error != 0) {
+    const EInOutError cause = InOutErrorFromErrno(error, folder);
+    throw EInOutError(cause.ErrorCode, "The file was replaced, but its folder " + folder +
+                                           " could not be flushed to the disk (" + cause.what() +
+                                           "): a crash may bring the old file back");
+  }
 }
 
 }  // namespace
@@ -180,6 +168,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   }
 
   const std::string folder = FolderOf(target);
+  RemoveStaleTemporaries(folder);
   TemporaryFile temporary;
   if (!temporary.Create(folder)) {
     const int error = errno;
@@ -198,9 +187,9 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     }
     if (::fchmod(temporary.Fd(), info.st_mode & 07777) != 0) Fail(errno, path);
   }
-  if (!WriteAll(temporary.Fd(), bytes) || ::fsync(temporary.Fd()) != 0) Fail(errno, path);
+  if (!WriteAll(temporary.Fd(), bytes) || CurrentFileSystemCalls().fsync(temporary.Fd()) != 0) Fail(errno, path);
   if (temporary.Close() != 0) Fail(errno, path);
-  if (::rename(temporary.Name().c_str(), target.c_str()) != 0) {
+  if (CurrentFileSystemCalls().rename(temporary.Name().c_str(), target.c_str()) != 0) {
     const int error = errno;
     temporary.Remove();
     if (!(exists && FolderRefuses(error))) Fail(error, path);

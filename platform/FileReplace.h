@@ -24,6 +24,14 @@
 // - A folder that exists but takes no new file without saying why (such as
 //   /proc) is "Cannot create files in the folder FOLDER".
 // - Where the folder allows no new file (or no replacement) but the existing
-//   file is writable, the file is overwritten in place instead; a failure in
-//   the middle then leaves the part written so far.
+//   file is writable, the file is overwritten in place instead
+//   (InPlaceWrite.h): the room for the new content is reserved first, and on
+//   any failure the old content is put back.
+// - Once the new file has taken the old one's place, the folder is flushed
+//   to the disk; a failure there is raised too ("The file was replaced, but
+//   its folder ... could not be flushed to the disk (...)"), with the
+//   system's error number.
+// - Temporaries of the pattern ".Project1-save-<16 hex digits>.tmp" that a
+//   killed write left in the folder are removed first
+//   (StaleTemporaries.h).
 void WriteWholeFile(const std::string& path, std::string_view bytes);

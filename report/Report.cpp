@@ -36,7 +36,19 @@ QFont PageFont(int pixels, bool bold = false) {
   return font;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// The text as the page shows it: UTF-8 decoded (a byte that is no UTF-8
+// becomes U+FFFD), and every character that XML 1.0 does not allow (control
+// characters but tab, line feed and carriage return; U+FFFE and U+FFFF)
+// replaced by U+FFFD, so that the SVG that carries the text parses.
+QString Q(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  for (QChar& c : shown) {
+    const char16_t code = c.unicode();
+    const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
+    if (!allowed) c = QChar(QChar::ReplacementCharacter);
+  }
+  return shown;
+}
 
 std::string WattsText(const LuminaireInfo& info) {
   if (!info.inputWatts || !std::isfinite(*info.inputWatts)) return "not given";
@@ -146,8 +158,10 @@ std::string FormatReport(ReportFormat format, const ReportContent& content) {
     generator.setSize(kReportPageSize.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), kReportPageSize));
     generator.setResolution(kSvgResolution);
-    generator.setTitle(title);
-    generator.setDescription(QStringLiteral("Drawn with Project1, not measured."));
+    // QSvgGenerator writes the title and the description as they are: they
+    // go in as XML text (the texts on the page it escapes itself).
+    generator.setTitle(title.toHtmlEscaped());
+    generator.setDescription(QStringLiteral("Drawn with Project1, not measured.").toHtmlEscaped());
     PaintOn(generator, content);
   }
   return buffer.data().toStdString();
