@@ -49,7 +49,9 @@ TEST(Scaling, ReachesTheFluxOrThePeakKeepingTheShape) {
 TEST(Scaling, RefusesNumbersAndCurvesItCannotScale) {
   const Curve curve = Shaped();
   const double inf = std::numeric_limits<double>::infinity();
-  for (const double bad : {0.0, -5.0, inf, -inf, std::nan("")}) {
+  // Subnormal targets (1e-320, the smallest double) would scale every value
+  // to a subnormal or to 0.
+  for (const double bad : {0.0, -5.0, inf, -inf, std::nan(""), 1e-320, 4.9e-324, -1e-320}) {
     EXPECT_EQ(MessageOf([&] { ScaledToFlux(curve, bad); }), "The flux must be a positive number of lumens") << bad;
     EXPECT_EQ(MessageOf([&] { ScaledToPeak(curve, bad); }), "The peak must be a positive number of candela") << bad;
   }
@@ -65,6 +67,20 @@ TEST(Scaling, RefusesNumbersAndCurvesItCannotScale) {
   bright.fill(709);  // each intensity a double, their flux beyond one
   EXPECT_EQ(MessageOf([&] { ScaledToFlux(bright, 100); }), "The curve's flux is too large to scale");
   EXPECT_NEAR(ComputePhotometry(ScaledToPeak(bright, 100)).peakCd, 100, 1e-12);
+
+  // A normal target whose factor takes a sample out of the normal numbers:
+  // the curve spans e^7.3 to e^0 cd, so a peak of 1e-305 cd puts its
+  // weakest sample near 6.7e-309 cd, a subnormal; 1e-300 cd keeps it
+  // normal. At the other end 1e307 cd for the peak keeps every sample, but
+  // a flux whose peak would pass the largest double does not.
+  Curve wide{};
+  for (int k = 0; k < kCurveSamples; ++k) wide[k] = 7.3 * (1 - k / 90.0);
+  const std::string outOfRange = "The scaled intensities are out of a number's range: the curve cannot be scaled to that ";
+  EXPECT_EQ(MessageOf([&] { ScaledToPeak(wide, 1e-305); }), outOfRange + "peak");
+  EXPECT_EQ(MessageOf([&] { ScaledToPeak(wide, 1e-300); }), "(scaled)");
+  EXPECT_EQ(MessageOf([&] { ScaledToPeak(wide, 1e307); }), "(scaled)");
+  EXPECT_EQ(MessageOf([&] { ScaledToFlux(wide, 1.7e308); }), outOfRange + "flux");
+  EXPECT_EQ(MessageOf([&] { ScaledToFlux(wide, 1e-306); }), outOfRange + "flux");
 }
 
 }  // namespace
