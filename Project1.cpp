@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "platform/RuntimeFolder.h"
 #include "shell/Application.h"
 #include "shell/FirstFrame.h"
 #include "shell/DisplayCheck.h"
@@ -27,6 +28,9 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
     std::fprintf(stderr, "Project1: %s\n", problem.c_str());
     return kExitSomeFileFailed;
   }
+  // Without XDG_RUNTIME_DIR (ssh, CI) Qt would note its fall-back folder on
+  // standard error at every start: the same folder is given to it.
+  ProvideRuntimeFolder();
   std::optional<PlatformStartGuard> guard(std::in_place);
   TApplication application(argc, argv);
   guard.reset();

@@ -21,6 +21,10 @@ add_custom_command(OUTPUT ${PROJECT1_MANPAGE}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Project1.1 VERBATIM)
 add_custom_target(Project1Manpage ALL DEPENDS ${PROJECT1_MANPAGE})
 install(FILES ${PROJECT1_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A build of the program alone (scripts/run builds the target Project1) makes
+# what the install takes from the build folder too, so that
+# `cmake --install build` works straight after it.
+add_dependencies(Project1 Project1Changelog Project1Manpage)
 
 # A stripped install (the package's) also drops the compilers' notes in
 # the .comment section, as Debian's own stripping does.

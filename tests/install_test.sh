@@ -4,6 +4,10 @@ set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+# As after ./scripts/run, which builds the target Project1 alone: that build
+# makes the compressed changelog and manual page that the install takes.
+rm -f "$build_dir/changelog.gz" "$build_dir/Project1.1.gz"
+cmake --build "$build_dir" --target Project1 >/dev/null
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/Project1" || { echo "Project1 not installed"; exit 1; }
 desktop="$prefix/share/applications/project1.desktop"

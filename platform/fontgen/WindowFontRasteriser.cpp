@@ -19,6 +19,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/RuntimeFolder.h"
 #include "platform/WindowFont.h"
 
 namespace {
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A build has no login session: without XDG_RUNTIME_DIR Qt would note its
+  // fall-back folder in the build's output.
+  ProvideRuntimeFolder();
   QGuiApplication application(argc, argv);
   const QFont font = LoadFont();
   const QFontMetrics metrics(font);
