@@ -73,10 +73,11 @@ const ModifierOption kModifierOptions[] = {
     {"lamp", "With --convert or --report: the lamp.", "TEXT", Bit(RunMode::Convert) | Bit(RunMode::Report)},
     {"watts", "With --convert or --report: the input watts, a number of 0 or more.", "W",
      Bit(RunMode::Convert) | Bit(RunMode::Report)},
-    {"scale-flux", "With --convert: multiplies the curve so that its luminous flux is LM lumens.", "LM",
+    {"scale-flux", "With --convert: multiplies every value so that the file's luminous flux (the whole sphere) "
+     "is LM lumens; the curve's zonal flux where a table or the Save layout is read or written.", "LM",
      Bit(RunMode::Convert)},
-    {"scale-peak", "With --convert: multiplies the curve so that its peak intensity is CD candela.", "CD",
-     Bit(RunMode::Convert)},
+    {"scale-peak", "With --convert: multiplies every value so that the file's peak intensity is CD candela; the "
+     "curve's peak where a table or the Save layout is read or written.", "CD", Bit(RunMode::Convert)},
 };
 
 // What the window takes without a mode option.

@@ -57,7 +57,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Opened by name at run time, so dpkg-shlibdeps cannot see it: the window
-# font's file.
+# Asked for by name at run time, so dpkg-shlibdeps cannot see it: Liberation
+# Sans, the font of the diagrams window and the report (the main window's
+# glyphs are rasterised from it at build time and compiled in).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 include(CPack)

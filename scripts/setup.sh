@@ -25,6 +25,13 @@ as_root() {
 ensure_packages() {
   local missing=()
   local package
+  # Debian 12 and apt-based systems with its package names; elsewhere the
+  # packages are the user's to install.
+  if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "This script installs Debian 12's packages with apt-get, which this system lacks." >&2
+    echo "Install these (by your system's names), then build as the README's \"Installing\" says: $*" >&2
+    return 1
+  fi
   for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
