@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <cstdlib>
 #include <string>
@@ -111,6 +112,19 @@ TEST(CommandLineReport, TheSvgOfAnAwkwardNameParses) {
     EXPECT_FALSE(reader.hasError()) << given << ": " << reader.errorString().toStdString() << " at line "
                                     << reader.lineNumber();
     EXPECT_EQ(title, "Photometric report: " + shown);
+    // A second, independent parser (expat, through Python's xml.etree)
+    // where Python is there.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+      QProcess expat;
+      expat.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import sys, xml.etree.ElementTree as E; "
+                                          "print(E.parse(sys.argv[1]).getroot().find('{http://www.w3.org/2000/svg}title').text)"),
+                           QString::fromStdString(out)});
+      ASSERT_TRUE(expat.waitForFinished(60000));
+      EXPECT_EQ(expat.exitCode(), 0) << given << ": " << expat.readAllStandardError().toStdString();
+      EXPECT_EQ(QString::fromUtf8(expat.readAllStandardOutput()).trimmed().toStdString(), "Photometric report: " + shown);
+    }
   }
 }
 
