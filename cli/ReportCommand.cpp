@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
+#include "cli/TablesCommand.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
 #include "platform/InOutError.h"
@@ -19,6 +20,8 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   }
   const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
   if (!luminaire) return kExitMisuse;
+  // The mounting height of the illuminance figures (--height).
+  if (!MountingHeightOfOptions(options, err)) return kExitMisuse;
 
   ReportContent content{{}, *luminaire, TodaysDate()};
   try {
