@@ -97,6 +97,7 @@ void Warn(PhotometricFindings* findings, int line, std::string text) {
 }  // namespace
 
 PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings) {
+  if (const int nul = LineOfFirstNul(bytes); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
   Fields in(bytes);
   PhotometricData data;
   EulumdatHeader h;

@@ -61,6 +61,9 @@ class Tokens {
   double Number(std::string_view field) {
     std::string_view text;
     if (!Take(text)) Ends(field);
+    if (decimalComma_) {
+      Refuse(field, "\"" + ShownText(decimalComma_->text) + "\" has a decimal comma: LM-63 numbers take a point");
+    }
     const std::optional<double> value = StrictNumber(text);
     if (!value) Refuse(field, "\"" + ShownText(text) + "\" is not a number");
     return *value;
@@ -94,6 +97,34 @@ class Tokens {
 
  private:
   static bool IsSeparator(char c) { return IsBlankByte(c) || c == ','; }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // True when `line` has numbers apart by blanks alone (a run of blanks
+  // between two numbers, no comma in it).
+  static bool SeparatesByBlanks(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    while (i < line.size()) {
+      while (i < line.size() && !IsSeparator(line[i])) ++i;
+      bool comma = false;
+      const std::size_t start = i;
+      for (; i < line.size() && IsSeparator(line[i]); ++i) comma = comma || line[i] == ',';
+      if (!comma && i > start && i < line.size()) return true;
+    }
+    return false;
+  }
+
+  // A comma between two digits on a line whose numbers are otherwise apart
+  // by blanks is a decimal comma ("1 2200,5 1"), not a separator: read as
+  // one, it would shift every later number.
+  void NoteDecimalComma(std::string_view line, std::size_t start) {
+    decimalComma_.reset();
+    if (pos_ + 1 >= line.size() || line[pos_] != ',' || pos_ == start) return;
+    if (!IsDigit(line[pos_ - 1]) || !IsDigit(line[pos_ + 1]) || !SeparatesByBlanks(line)) return;
+    std::size_t end = pos_ + 1;
+    while (end < line.size() && !IsBlankByte(line[end])) ++end;
+    decimalComma_ = DecimalComma{line.substr(start, end - start)};
+  }
 
   // The next number's text; false at the end.
   bool Take(std::string_view& text) {
@@ -108,6 +139,7 @@ class Tokens {
       const std::size_t start = pos_;
       while (pos_ < line.size() && !IsSeparator(line[pos_])) ++pos_;
       text = line.substr(start, pos_ - start);
+      NoteDecimalComma(line, start);
       line_ = static_cast<int>(nextLine_ + 1);
       ++taken_;
       return true;
@@ -123,6 +155,10 @@ class Tokens {
   std::size_t taken_ = 0;
   std::size_t declared_ = 0;
   std::size_t dataStart_ = 0;
+  struct DecimalComma {
+    std::string_view text;
+  };
+  std::optional<DecimalComma> decimalComma_;
 };
 
 void Warn(PhotometricFindings* findings, int line, std::string text) {
@@ -188,6 +224,7 @@ void ReadTilt(Tokens& in, Lm63Tilt& tilt) {
 PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* findings) {
   const std::size_t end = bytes.find(static_cast<char>(kEndOfFileByte));
   const std::vector<std::string_view> lines = FileLines(bytes.substr(0, end));
+  if (const int nul = LineOfFirstNul(bytes.substr(0, end)); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
   for (std::size_t l = 0; l < lines.size() && findings != nullptr; ++l) {
     if (lines[l].size() > kLm63LineLength) Warn(findings, static_cast<int>(l + 1), "line longer than 132 characters");
   }
@@ -217,7 +254,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   const int verticalCount = in.Whole("number of vertical angles", 1, kMaxLm63VerticalAngles);
   const int horizontalCount = in.Whole("number of horizontal angles", 1, kMaxLm63HorizontalAngles);
   const int type = in.Whole("photometric type", 1, 3);
-  if (type != 1) in.Refuse("photometric type", std::string("type ") + (type == 2 ? "B" : "A") + " is not read, only type C (1)");
+  if (type != 1) in.Refuse("photometric type", PhotometricTypeRefusal(type));
   data.opening.unitsType = in.Whole("units type", 1, 2);
   data.opening.width = in.Number("width of the luminous opening");
   data.opening.length = in.Number("length of the luminous opening");

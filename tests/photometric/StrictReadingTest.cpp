@@ -60,7 +60,7 @@ TEST(StrictLm63, DamagedFilesAreRefusedNamingTheirLine) {
       {"ballast factor 0", Set(8, "0 1 20"), 8, "ballast factor"},
       {"lumens 0", Set(7, "1 0 1 3 2 1 2 0.1 0.2 0.05"), 7, "lumens per lamp"},
       {"no lamp", Set(7, "0 1000 1 3 2 1 2 0.1 0.2 0.05"), 7, "number of lamps"},
-      {"type B", Set(7, "1 1000 1 3 2 2 2 0.1 0.2 0.05"), 7, "photometric type: type B"},
+      {"type B", Set(7, "1 1000 1 3 2 2 2 0.1 0.2 0.05"), 7, "photometric type: Type B photometry (floodlights) is not read, only type C"},
       {"units 3", Set(7, "1 1000 1 3 2 1 3 0.1 0.2 0.05"), 7, "units type"},
       {"decreasing vertical", Set(9, "0 90 45"), 9, "vertical angles: 45 does not increase on 90"},
       {"no standard vertical set", Set(9, "0 45 80"), 9, "vertical angles: they run from 0 to 80"},
@@ -69,6 +69,13 @@ TEST(StrictLm63, DamagedFilesAreRefusedNamingTheirLine) {
       {"malformed value", Set(11, "100 8x 0"), 11, "candela values: \"8x\" is not a number"},
       {"no number at all", Set(11, "100 . 0"), 11, "\".\" is not a number"},
       {"a value beyond a double", Set(11, "100 1e999 0"), 11, "\"1e999\" is not a number"},
+      // Damage that used to shift every later number or pass unseen.
+      {"decimal comma in the lumens", Set(7, "1 1000,5 1 3 2 1 2 0.1 0.2 0.05"), 7,
+       "lumens per lamp: \"1000,5\" has a decimal comma"},
+      {"decimal comma in a value", Set(11, "100 2200,5 0"), 11, "candela values: \"2200,5\" has a decimal comma"},
+      {"NUL inside a number", Set(11, std::string("100 8\0" "0 0", 8)), 11, "NUL byte"},
+      {"NUL bytes after the data", [](Lines& l) { l.push_back(std::string(40, '\0')); }, 13, "NUL byte"},
+      {"NUL bytes in place of the last line", Set(12, std::string(9, '\0')), 12, "NUL byte"},
   };
   ExpectRefusals(Lm63Lines(), damages, [](const std::string& text) { return ReadLm63Photometry(text); });
 }
@@ -91,8 +98,28 @@ TEST(StrictEulumdat, DamagedFilesAreRefusedNamingTheirLine) {
       {"no standard gamma set", Set(49, "80"), 49, "gamma angles: they run from 0 to 80"},
       {"malformed intensity", Set(51, "8O"), 51, "luminous intensities: \"8O\" is not a number"},
       {"empty number", Set(5, ""), 5, "distance between C-planes: a number is needed, the line is empty"},
+      {"NUL inside a number", Set(51, std::string("8\0" "0", 3)), 51, "NUL byte"},
+      {"NUL bytes after the data", [](Lines& l) { l.push_back(std::string(40, '\0')); }, 56, "NUL byte"},
   };
   ExpectRefusals(EulumdatLines(), damages, [](const std::string& text) { return ReadEulumdatPhotometry(text); });
+}
+
+// Commas that part numbers stay separators: alone, with blanks after them,
+// or on a line that has no other separator.
+TEST(StrictLm63, CommasBetweenNumbersStaySeparators) {
+  const struct {
+    const char* angles;
+    const char* values;
+  } cases[] = {{"0,45,90", "100,80,0"}, {"0, 45, 90", "100 ,80 , 0"}, {"0,45 ,90", "100,\t80,0"}};
+  for (const auto& c : cases) {
+    Lines lines = Lm63Lines();
+    lines[8] = c.angles;
+    lines[10] = c.values;
+    const PhotometricData data = ReadLm63Photometry(Joined(lines));
+    EXPECT_EQ(data.vertical, (std::vector<double>{0, 45, 90})) << c.angles;
+    EXPECT_EQ(std::vector<double>(data.candela.begin(), data.candela.begin() + 3), (std::vector<double>{100, 80, 0}))
+        << c.values;
+  }
 }
 
 TEST(StrictLm63, EveryEditionsHeaderIsTakenApart) {
