@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "photometric/AngleSets.h"
+#include "model/PhotometryText.h"
+#include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
 #include "photometric/StrictNumber.h"
 
@@ -165,6 +167,19 @@ void Warn(PhotometricFindings* findings, int line, std::string text) {
   if (findings != nullptr) findings->push_back({line, false, std::move(text)});
 }
 
+// Lamps give at least the light that leaves the luminaire: lamp lumens
+// below the flux of the data (a light output ratio above 1, such as a
+// drawn curve's with a fixed lamp's lumens) cannot be right.
+void WarnOfLampsBelowTheFlux(const PhotometricData& data, int line, PhotometricFindings& findings) {
+  constexpr double kTolerance = 1e-9;  // of the lamps' lumens: the integration's rounding
+  const FileFigures figures = ComputeFileFigures(data);
+  if (!(figures.lampFluxLm > 0 && figures.fluxLm > figures.lampFluxLm * (1 + kTolerance))) return;
+  Warn(&findings, line,
+       "lamp lumens " + SignificantText(figures.lampFluxLm) + " lm are below the flux of the data, " +
+           SignificantText(figures.fluxLm) + " lm (a light output ratio of " + SignificantText(figures.lor) +
+           "): they cannot be right");
+}
+
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 // The keyword lines up to the tilt line; returns the index of the tilt line.
@@ -247,6 +262,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
     in.Refuse("number of lamps", ExactNumberText(data.lampCount) + " is out of range: a whole number of 1 or more is needed");
   }
   data.lumensPerLamp = in.Number("lumens per lamp");
+  const int lumensLine = in.Line();
   if (!(data.lumensPerLamp > 0 || data.lumensPerLamp == -1)) {
     in.Refuse("lumens per lamp", ExactNumberText(data.lumensPerLamp) + " is neither positive nor -1 (absolute photometry)");
   }
@@ -287,6 +303,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
     in.Number("numbers after the candela values");
     Warn(findings, in.Line(), std::to_string(in.Left() + 1) + " numbers after the declared data");
   }
+  if (findings != nullptr) WarnOfLampsBelowTheFlux(data, lumensLine, *findings);
   return data;
 }
 

@@ -240,4 +240,47 @@ TEST(StrictReading, WarningsNameTheirLines) {
   EXPECT_NE(findings[0].text.find("light output ratio"), std::string::npos);
 }
 
+// Lamp lumens below the flux that the data give (a light output ratio
+// above 1) cannot be right: a Save-layout file's fixed lamp under a bright
+// drawn curve, say. A uniform 100 cd over 0..90 degrees gives 200 pi lm.
+TEST(StrictReading, LampLumensBelowTheFluxAreAWarning) {
+  const auto findingsOf = [](const std::string& lamps) {
+    PhotometricFindings findings, lampFindings;
+    ReadLm63Photometry(Lm63File({0}, {0, 45, 90}, [](std::size_t, std::size_t) { return 100.0; }, lamps), &findings);
+    for (const PhotometricFinding& finding : findings) {
+      if (finding.text.find("lamp lumens") != std::string::npos) lampFindings.push_back(finding);
+    }
+    return lampFindings;
+  };
+  const PhotometricFindings low = findingsOf("1 500 1");
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0].line, 8);
+  EXPECT_FALSE(low[0].error);
+  EXPECT_EQ(low[0].text,
+            "lamp lumens 500 lm are below the flux of the data, 628 lm (a light output ratio of 1.26): they cannot be "
+            "right");
+  EXPECT_EQ(findingsOf("2 250 1").size(), 1u) << "two lamps of 250 lm";
+  EXPECT_TRUE(findingsOf("1 629 1").empty());
+  EXPECT_TRUE(findingsOf("1 -1 1").empty()) << "absolute photometry has no lamp lumens";
+}
+
+// The check's percentages print as the readout prints its numbers: three
+// significant digits, not every digit of a double.
+TEST(StrictReading, TheLightOutputRatioWarningPrintsAsTheReadoutDoes) {
+  Lines ldt = EulumdatLines();
+  ldt[22] = "50";
+  PhotometricFindings findings;
+  ReadEulumdatPhotometry(Joined(ldt), &findings);
+  ASSERT_FALSE(findings.empty());
+  const std::string& text = findings[0].text;
+  const std::string start = "light output ratio 50 % differs from the data's ";
+  ASSERT_EQ(text.substr(0, start.size()), start) << text;
+  const std::string number = text.substr(start.size(), text.size() - start.size() - 2);
+  EXPECT_EQ(text.substr(text.size() - 2), " %") << text;
+  std::size_t digits = 0;
+  for (const char c : number) digits += c >= '0' && c <= '9' ? 1 : 0;
+  EXPECT_LE(digits, 3u) << text;
+  EXPECT_EQ(number.find_first_not_of("0123456789."), std::string::npos) << text;
+}
+
 }  // namespace
