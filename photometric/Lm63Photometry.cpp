@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "photometric/AngleSets.h"
 #include "model/PhotometryText.h"
+#include "photometric/AngleSets.h"
 #include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
 #include "photometric/StrictNumber.h"
