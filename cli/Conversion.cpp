@@ -13,6 +13,7 @@
 #include "ies/TableFile.h"
 #include "model/Scaling.h"
 #include "photometric/CurveNotice.h"
+#include "photometric/DamageNotice.h"
 #include "photometric/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "photometric/Lm63Photometry.h"
@@ -108,6 +109,9 @@ int ConvertToCurve(const std::string& in, const std::string& out, ExportFormat f
   try {
     const std::string notice = CurveNotice(ComputeFileFigures(ReadPhotometricFile(in)));
     if (!notice.empty()) err << in << ": " << notice << '\n';
+  } catch (const EPhotometricFile& finding) {
+    // Read by position although the strict reader refuses it: say so.
+    err << in << ": " << DamageNotice(finding, IsEulumdatName(in)) << '\n';
   } catch (const std::exception&) {
     // A file that only the curve reader takes: there is nothing more to say.
   }

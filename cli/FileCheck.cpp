@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
+#include "ies/TableFile.h"
 #include "photometric/PhotometricFile.h"
 #include "platform/FileRead.h"
 
@@ -20,10 +21,22 @@ int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
       continue;
     }
     PhotometricFindings findings;
-    try {
-      ParsePhotometricFile(bytes, file, &findings);
-    } catch (const EPhotometricFile& error) {
-      findings.push_back({error.Line, true, error.Detail});
+    if (IsTableFileName(file)) {
+      // A table is checked by the table rules: it is no LM-63 file.
+      try {
+        ParseCurveTable(bytes);
+      } catch (const ETableLine& error) {
+        findings.push_back({static_cast<int>(error.Line), true, error.Problem});
+      } catch (const std::exception& error) {
+        out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
+        anyError = true;
+      }
+    } else {
+      try {
+        ParsePhotometricFile(bytes, file, &findings);
+      } catch (const EPhotometricFile& error) {
+        findings.push_back({error.Line, true, error.Detail});
+      }
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const PhotometricFinding& a, const PhotometricFinding& b) { return a.line < b.line; });

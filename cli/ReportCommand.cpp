@@ -9,6 +9,9 @@
 #include "cli/TablesCommand.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
+#include "ies/TableFile.h"
+#include "photometric/DamageNotice.h"
+#include "photometric/PhotometricFile.h"
 #include "platform/InOutError.h"
 #include "report/Report.h"
 
@@ -29,6 +32,17 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
+  }
+  // The curve is read as Load reads it; what the strict reader finds in
+  // the file goes to `err`, as for --convert --to ies.
+  if (!IsTableFileName(in)) {
+    try {
+      ReadPhotometricFile(in);
+    } catch (const EPhotometricFile& finding) {
+      err << in << ": " << DamageNotice(finding, IsEulumdatName(in)) << '\n';
+    } catch (const std::exception&) {
+      // Read once already: a second failure has nothing to add.
+    }
   }
   try {
     WriteReportFile(out, content);

@@ -11,6 +11,9 @@
 // atomic replacement as Save. options["luminaire"], ["manufacturer"],
 // ["lamp"] and ["watts"] describe the luminaire as the export form does;
 // the date is today. Needs a QGuiApplication (the offscreen platform does).
+// A file that the strict reader refuses is reported all the same, with the
+// strict reader's finding on `err` (DamageNotice: "damaged file: line N:
+// ...; read by position").
 //
 // Returns the exit status: 0 when `out` was written; 1 when `in` could not
 // be read or `out` not written (the message after the file's name to `err`;

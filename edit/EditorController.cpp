@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit/CurveEditing.h"
+#include "edit/FileErrorNames.h"
 #include "edit/FileNotice.h"
 #include "edit/History.h"
 #include "edit/ReadoutRefresh.h"
@@ -79,11 +80,23 @@ void EditorController::Tick() {
 bool EditorController::Dragging() const { return DragActive; }
 
 void EditorController::LoadFile(const std::string& fileName) {
-  LoadCurveOf(LoadCurveFile(fileName), fileName, IsEulumdatFileName(fileName));
+  Curve curve{};
+  try {
+    curve = LoadCurveFile(fileName);
+  } catch (const EInOutError& error) {
+    throw LoadErrorNamingTheFile(error, fileName);
+  }
+  LoadCurveOf(curve, fileName, IsEulumdatFileName(fileName));
 }
 
 void EditorController::ImportEulumdatFile(const std::string& fileName) {
-  LoadCurveOf(LoadEulumdatFile(fileName), fileName, true);
+  Curve curve{};
+  try {
+    curve = LoadEulumdatFile(fileName);
+  } catch (const EInOutError& error) {
+    throw LoadErrorNamingTheFile(error, fileName);
+  }
+  LoadCurveOf(curve, fileName, true);
 }
 
 void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat) {
@@ -109,7 +122,12 @@ void EditorController::Save() {
 }
 
 void EditorController::ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info) {
-  WriteCurveFile(ExportFileName(format, chosenName), format, IntensityCurve, info, TodaysDate());
+  const std::string fileName = ExportFileName(format, chosenName);
+  try {
+    WriteCurveFile(fileName, format, IntensityCurve, info, TodaysDate());
+  } catch (const EInOutError& error) {
+    throw SaveErrorNamingTheFile(error, fileName);
+  }
 }
 
 bool EditorController::Undo() { return !Dragging() && AfterHistoryMove(UndoStep()); }

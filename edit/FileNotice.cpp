@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "ies/TableFile.h"
 #include "photometric/CurveNotice.h"
+#include "photometric/DamageNotice.h"
 #include "photometric/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "photometric/Lm63Photometry.h"
@@ -16,12 +18,17 @@ std::vector<std::string> shownNotice;
 }  // namespace
 
 std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat) {
+  if (IsTableFileName(fileName)) return {};  // a table holds the curve and nothing more
   try {
     const std::string bytes = ReadWholeFile(fileName);
     const PhotometricData data = eulumdat ? ReadEulumdatPhotometry(bytes) : ReadLm63Photometry(bytes);
     return CurveNoticeForms(ComputeFileFigures(data));
+  } catch (const EPhotometricFile& finding) {
+    // The curve's reader took a file that the strict reader refuses: the
+    // curve may not be what the file meant.
+    return DamageNoticeForms(finding, eulumdat);
   } catch (const std::exception&) {
-    // A file that only the curve's reader takes: nothing to say about it.
+    // The file could not be read again: nothing to say about it.
     return {};
   }
 }

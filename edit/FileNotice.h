@@ -8,7 +8,9 @@
 
 // The notice's forms, fullest first (CurveNoticeForms), of the file
 // `fileName` read strictly as EULUMDAT or LM-63; none when the curve shows
-// it all or the strict reader does not take the file.
+// it all. A file that the strict reader refuses gets the strict reader's
+// finding (DamageNoticeForms): "damaged file: line 16: ...; read by
+// position".
 std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat);
 
 // The notice the readout shows now; empty for none.

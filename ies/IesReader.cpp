@@ -11,6 +11,7 @@
 
 #include "ies/Resample.h"
 #include "photometric/DecimalFastPath.h"
+#include "photometric/PhotometricError.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -35,9 +36,6 @@ constexpr const char* kHorizontalCountMessage =
     "Invalid number of horizontal angles: a whole number from 1 to 100000 is needed";
 constexpr const char* kTiltCountMessage =
     "Invalid number of tilt angles: a whole number of 0 or more is needed";
-constexpr const char* kTypeBMessage = "Type B photometry (floodlights) cannot be shown as a vertical distribution";
-constexpr const char* kTypeAMessage =
-    "Type A photometry (automotive lights) cannot be shown as a vertical distribution";
 
 using HeaderNumbers = std::array<double, kHeaderNumbers>;
 
@@ -184,8 +182,9 @@ Curve ReadByPosition(NumberReader& in) {
 // A and B measure their angles around other axes.
 void RefuseOtherPhotometricTypes(const HeaderNumbers& header) {
   const double type = header[kPhotometricTypeField];
-  if (type == kTypeB) throw EInOutError(kErrorPhotometricType, kTypeBMessage);
-  if (type == kTypeA) throw EInOutError(kErrorPhotometricType, kTypeAMessage);
+  if (type == kTypeB || type == kTypeA) {
+    throw EInOutError(kErrorPhotometricType, PhotometricTypeRefusal(static_cast<int>(type)));
+  }
 }
 
 // --- Reading by the header -----------------------------------------------------

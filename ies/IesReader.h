@@ -44,8 +44,9 @@ inline constexpr int kErrorNoTiltLine = kErrorReadBeyondEnd;
 // A count of angles that cannot be read: more than 999 vertical angles
 // before the first horizontal angle 0, or a declared count out of range.
 inline constexpr int kErrorAngleCount = kErrorInvalidNumericInput;
-// A photometric type of A or B: "Type B photometry (floodlights) cannot be
-// shown as a vertical distribution", and the like for type A.
+// A photometric type of A or B: "Type B photometry (floodlights) is not
+// read, only type C", and the like for type A (PhotometricTypeRefusal, the
+// strict reader's wording too).
 inline constexpr int kErrorPhotometricType = kErrorInvalidNumericInput;
 
 // A file whose numbers end before its candela values are complete.

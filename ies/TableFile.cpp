@@ -70,12 +70,27 @@ Fields SplitLine(std::string_view line) {
     if (atCommas.size() == 2 && TableNumberValue(atCommas[0], false) && TableNumberValue(atCommas[1], false)) {
       return {std::move(atCommas), false};
     }
+    // "0,nan" or "0,1e400": a pair at its comma whose value is bad, to be
+    // refused as that value rather than as a line of one field.
+    std::vector<std::string_view> atBlanks = SplitAtBlanks(line);
+    if (atCommas.size() == 2 && atBlanks.size() != 2) return {std::move(atCommas), false};
+    return {std::move(atBlanks), true};
   }
   return {SplitAtBlanks(line), true};
 }
 
+// A header's first field is a word: only a field that does not begin as a
+// number does ("Angle", "#", "nan"). A first field that begins as one but is
+// malformed ("0,x", "1e400") belongs to a bad pair, not a header.
+bool IsHeaderLine(std::string_view line) {
+  std::size_t i = 0;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+  if (i < line.size() && line[i] == '.') ++i;
+  return i >= line.size() || !IsDigit(line[i]);
+}
+
 [[noreturn]] void Refuse(std::size_t lineNumber, const std::string& problem) {
-  throw EInOutError(kErrorInvalidNumericInput, "Line " + std::to_string(lineNumber) + ": " + problem);
+  throw ETableLine(lineNumber, problem);
 }
 
 double FieldValue(std::string_view field, bool decimalComma, std::size_t lineNumber) {
@@ -119,6 +134,11 @@ std::string CandelaText(double value) {
   return best.empty() ? ShortestText(candela) : best;
 }
 
+ETableLine::ETableLine(std::size_t line, const std::string& problem)
+    : EInOutError(kErrorInvalidNumericInput, "Line " + std::to_string(line) + ": " + problem),
+      Line(line),
+      Problem(problem) {}
+
 bool IsTableFileName(std::string_view fileName) {
   return EndsWithIgnoringCase(fileName, ".csv") || EndsWithIgnoringCase(fileName, ".tsv");
 }
@@ -157,9 +177,7 @@ Curve ParseCurveTable(std::string_view text) {
     if (line.empty()) continue;
 
     const Fields fields = SplitLine(line);
-    if (angles.empty() && !fields.texts.empty() && !TableNumberValue(fields.texts[0], fields.decimalComma)) {
-      continue;  // a header line
-    }
+    if (angles.empty() && IsHeaderLine(line)) continue;
     if (fields.texts.size() != 2) Refuse(lineNumber, "an angle and a candela value are needed, nothing else");
     const double angle = FieldValue(fields.texts[0], fields.decimalComma, lineNumber);
     const double candela = FieldValue(fields.texts[1], fields.decimalComma, lineNumber);

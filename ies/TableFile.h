@@ -11,7 +11,9 @@
 // optional sign, digits with an optional point (or comma) and further
 // digits, and an optional exponent ("1.5e3"); at least one digit before the
 // exponent. Blank lines are skipped anywhere; lines before the first pair
-// whose first field is no number (headers such as "Angle;Candela") too.
+// whose first field does not begin as a number (headers such as
+// "Angle;Candela") too: a first pair with a bad value ("0,nan", "0,1e400")
+// is refused, not skipped.
 //
 // The angles must increase from line to line within 0..90, at any steps;
 // the candela values must be finite and not negative. The curve is taken as
@@ -36,6 +38,16 @@
 #include <vector>
 
 #include "model/Curve.h"
+#include "platform/InOutError.h"
+
+// The refusal of a malformed table (error 106): "Line N: problem", with the
+// line (from 1) and the problem apart.
+class ETableLine : public EInOutError {
+ public:
+  ETableLine(std::size_t line, const std::string& problem);
+  std::size_t Line;
+  std::string Problem;
+};
 
 // True when `fileName` ends in ".csv" or ".tsv" in any case.
 bool IsTableFileName(std::string_view fileName);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <numbers>
 
+#include "model/PhotometryText.h"
+
 double ConeDiameter(double heightM, double coneDeg) {
   if (std::isnan(coneDeg) || std::isnan(heightM)) return std::numeric_limits<double>::quiet_NaN();
   if (!(coneDeg < 180)) return std::numeric_limits<double>::infinity();
@@ -30,4 +32,10 @@ ConeDiagram ComputeConeDiagram(const Curve& curve, const PhotometricFigures& fig
                             ConeDiameter(h, figures.fieldAngleDeg)});
   }
   return diagram;
+}
+
+std::string ConeCellText(double value, const char* unit) {
+  if (std::isfinite(value)) return SignificantText(value) + unit;
+  if (value > 0) return ConeAngleText(value);
+  return kNotAvailable;
 }

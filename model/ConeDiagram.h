@@ -37,4 +37,12 @@ double ConeDiameter(double heightM, double coneDeg);
 inline constexpr double kConeMaxFirstLux = 5000;
 double ConeHeightStep(double intensity0Cd);
 
+// A cell of the diagram's table as the readout prints its figures: a
+// finite value in three significant digits with its unit ("2.46 m",
+// "1.00E+3 lx"); a diameter of +infinity (the cone reaches the horizontal)
+// as the readout prints that cone, "> 180°"; anything else not finite
+// "n/a", without a unit.
+#include <string>
+std::string ConeCellText(double value, const char* unit);
+
 ConeDiagram ComputeConeDiagram(const Curve& curve, const PhotometricFigures& figures);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/PhotometryText.h"
 #include "photometric/AngleSets.h"
 #include "photometric/DecimalFastPath.h"
 #include "photometric/FileFigures.h"
@@ -97,6 +98,7 @@ void Warn(PhotometricFindings* findings, int line, std::string text) {
 }  // namespace
 
 PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings) {
+  if (const int nul = LineOfFirstNul(bytes); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
   Fields in(bytes);
   PhotometricData data;
   EulumdatHeader h;
@@ -241,12 +243,12 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     const double lor = absolute ? 100 : figures.fluxLm / static_cast<double>(flux) * 100;
     if (differs(header.lightOutputRatioPercent, lor)) {
       Warn(findings, 23, "light output ratio " + ExactNumberText(header.lightOutputRatioPercent) + " % differs from the data's " +
-                             ExactNumberText(lor) + " %");
+                             SignificantText(lor) + " %");
     }
     const double dff = figures.fluxLm > 0 ? figures.downwardFluxLm / figures.fluxLm * 100 : 0;
     if (differs(header.downwardFluxPercent, dff)) {
       Warn(findings, 22, "downward flux fraction " + ExactNumberText(header.downwardFluxPercent) +
-                             " % differs from the data's " + ExactNumberText(dff) + " %");
+                             " % differs from the data's " + SignificantText(dff) + " %");
     }
   }
   return data;

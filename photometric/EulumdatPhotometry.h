@@ -9,7 +9,8 @@
 // not increase or do not fit the symmetry indicator's set (0: from 0 round
 // to below 360; 1: any; 2: C0..C180; 3: C270..C90; 4: C0..C90), the gamma
 // angles are no standard set (0..90, 0..180, 90..180), or the conversion
-// factor or the lamp flux is not positive. The planes the symmetry leaves
+// factor or the lamp flux is not positive, or the file holds a NUL byte
+// anywhere (damage: the zeros a crash leaves after the data). The planes the symmetry leaves
 // are kept as the file gives them (those of indicator 3 as their mirror
 // images C90..C270); the table holds the values x lamp flux / 1000 x the
 // conversion factor, in candela. A negative number of lamps is absolute

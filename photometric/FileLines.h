@@ -4,6 +4,7 @@
 // bytes. Line 1 is the first.
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,18 @@ inline std::vector<std::string_view> FileLines(std::string_view bytes) {
 }
 
 inline bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// The line (from 1) of the first NUL byte of `bytes`, 0 when there is none.
+// No text or number of a photometric file holds one: NUL bytes are the
+// mark of damage, such as the zeros a crash leaves after the data written.
+inline int LineOfFirstNul(std::string_view bytes) {
+  const std::size_t at = bytes.find('\0');
+  if (at == std::string_view::npos) return 0;
+  return static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+}
+
+inline constexpr const char* kNulByteProblem =
+    "NUL byte: the file holds a NUL byte, which no text or number has (a damaged file, such as one cut short by a crash)";
 
 // `text` without the blanks (bytes of 32 or less) at either end.
 inline std::string_view Trimmed(std::string_view text) {

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/PhotometryText.h"
 #include "photometric/AngleSets.h"
+#include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
 #include "photometric/StrictNumber.h"
 
@@ -61,6 +63,9 @@ class Tokens {
   double Number(std::string_view field) {
     std::string_view text;
     if (!Take(text)) Ends(field);
+    if (decimalComma_) {
+      Refuse(field, "\"" + ShownText(decimalComma_->text) + "\" has a decimal comma: LM-63 numbers take a point");
+    }
     const std::optional<double> value = StrictNumber(text);
     if (!value) Refuse(field, "\"" + ShownText(text) + "\" is not a number");
     return *value;
@@ -94,6 +99,34 @@ class Tokens {
 
  private:
   static bool IsSeparator(char c) { return IsBlankByte(c) || c == ','; }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // True when `line` has numbers apart by blanks alone (a run of blanks
+  // between two numbers, no comma in it).
+  static bool SeparatesByBlanks(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    while (i < line.size()) {
+      while (i < line.size() && !IsSeparator(line[i])) ++i;
+      bool comma = false;
+      const std::size_t start = i;
+      for (; i < line.size() && IsSeparator(line[i]); ++i) comma = comma || line[i] == ',';
+      if (!comma && i > start && i < line.size()) return true;
+    }
+    return false;
+  }
+
+  // A comma between two digits on a line whose numbers are otherwise apart
+  // by blanks is a decimal comma ("1 2200,5 1"), not a separator: read as
+  // one, it would shift every later number.
+  void NoteDecimalComma(std::string_view line, std::size_t start) {
+    decimalComma_.reset();
+    if (pos_ + 1 >= line.size() || line[pos_] != ',' || pos_ == start) return;
+    if (!IsDigit(line[pos_ - 1]) || !IsDigit(line[pos_ + 1]) || !SeparatesByBlanks(line)) return;
+    std::size_t end = pos_ + 1;
+    while (end < line.size() && !IsBlankByte(line[end])) ++end;
+    decimalComma_ = DecimalComma{line.substr(start, end - start)};
+  }
 
   // The next number's text; false at the end.
   bool Take(std::string_view& text) {
@@ -108,6 +141,7 @@ class Tokens {
       const std::size_t start = pos_;
       while (pos_ < line.size() && !IsSeparator(line[pos_])) ++pos_;
       text = line.substr(start, pos_ - start);
+      NoteDecimalComma(line, start);
       line_ = static_cast<int>(nextLine_ + 1);
       ++taken_;
       return true;
@@ -123,10 +157,27 @@ class Tokens {
   std::size_t taken_ = 0;
   std::size_t declared_ = 0;
   std::size_t dataStart_ = 0;
+  struct DecimalComma {
+    std::string_view text;
+  };
+  std::optional<DecimalComma> decimalComma_;
 };
 
 void Warn(PhotometricFindings* findings, int line, std::string text) {
   if (findings != nullptr) findings->push_back({line, false, std::move(text)});
+}
+
+// Lamps give at least the light that leaves the luminaire: lamp lumens
+// below the flux of the data (a light output ratio above 1, such as a
+// drawn curve's with a fixed lamp's lumens) cannot be right.
+void WarnOfLampsBelowTheFlux(const PhotometricData& data, int line, PhotometricFindings& findings) {
+  constexpr double kTolerance = 1e-9;  // of the lamps' lumens: the integration's rounding
+  const FileFigures figures = ComputeFileFigures(data);
+  if (!(figures.lampFluxLm > 0 && figures.fluxLm > figures.lampFluxLm * (1 + kTolerance))) return;
+  Warn(&findings, line,
+       "lamp lumens " + SignificantText(figures.lampFluxLm) + " lm are below the flux of the data, " +
+           SignificantText(figures.fluxLm) + " lm (a light output ratio of " + SignificantText(figures.lor) +
+           "): they cannot be right");
 }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
@@ -188,6 +239,7 @@ void ReadTilt(Tokens& in, Lm63Tilt& tilt) {
 PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* findings) {
   const std::size_t end = bytes.find(static_cast<char>(kEndOfFileByte));
   const std::vector<std::string_view> lines = FileLines(bytes.substr(0, end));
+  if (const int nul = LineOfFirstNul(bytes.substr(0, end)); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
   for (std::size_t l = 0; l < lines.size() && findings != nullptr; ++l) {
     if (lines[l].size() > kLm63LineLength) Warn(findings, static_cast<int>(l + 1), "line longer than 132 characters");
   }
@@ -210,6 +262,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
     in.Refuse("number of lamps", ExactNumberText(data.lampCount) + " is out of range: a whole number of 1 or more is needed");
   }
   data.lumensPerLamp = in.Number("lumens per lamp");
+  const int lumensLine = in.Line();
   if (!(data.lumensPerLamp > 0 || data.lumensPerLamp == -1)) {
     in.Refuse("lumens per lamp", ExactNumberText(data.lumensPerLamp) + " is neither positive nor -1 (absolute photometry)");
   }
@@ -217,7 +270,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   const int verticalCount = in.Whole("number of vertical angles", 1, kMaxLm63VerticalAngles);
   const int horizontalCount = in.Whole("number of horizontal angles", 1, kMaxLm63HorizontalAngles);
   const int type = in.Whole("photometric type", 1, 3);
-  if (type != 1) in.Refuse("photometric type", std::string("type ") + (type == 2 ? "B" : "A") + " is not read, only type C (1)");
+  if (type != 1) in.Refuse("photometric type", PhotometricTypeRefusal(type));
   data.opening.unitsType = in.Whole("units type", 1, 2);
   data.opening.width = in.Number("width of the luminous opening");
   data.opening.length = in.Number("length of the luminous opening");
@@ -250,6 +303,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
     in.Number("numbers after the candela values");
     Warn(findings, in.Line(), std::to_string(in.Left() + 1) + " numbers after the declared data");
   }
+  if (findings != nullptr) WarnOfLampsBelowTheFlux(data, lumensLine, *findings);
   return data;
 }
 

@@ -11,9 +11,13 @@
 // one candela value per angle pair, plane by plane. A file is refused, with
 // the line and the field, when its numbers end before the data are
 // complete, a number is malformed, a count is out of range, the type is
-// not C, angles do not increase or do not run over a standard set, or a
-// multiplier or the ballast factor is not a positive finite number. The
-// table holds value x candela multiplier x ballast factor.
+// not C, angles do not increase or do not run over a standard set, a
+// multiplier or the ballast factor is not a positive finite number, the
+// data before the end (the first byte 26) hold a NUL byte, or a number has a
+// decimal comma (a comma between two digits on a line whose numbers are
+// otherwise apart by blanks: "1 2200,5 1"). The table holds value x candela
+// multiplier x ballast factor. With `findings`, lamp lumens below the flux
+// of the data are a warning.
 
 #include <string>
 #include <string_view>

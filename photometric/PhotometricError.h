@@ -19,6 +19,14 @@ class EPhotometricFile : public EInOutError {
   std::string Detail;
 };
 
+// The one wording of the refusal of photometric types B (2) and A (3),
+// whose angles go around other axes than the downward vertical, on every
+// path that refuses them.
+inline std::string PhotometricTypeRefusal(int type) {
+  return type == 2 ? "Type B photometry (floodlights) is not read, only type C"
+                   : "Type A photometry (automotive lights) is not read, only type C";
+}
+
 // What a check says about a line of a file: a warning is something readers
 // disagree on; the reader's refusal is the one error.
 struct PhotometricFinding {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -77,10 +78,40 @@ std::string InvalidFilenameMessage(const std::string& path) {
 
 }  // namespace
 
+std::string SystemErrorWords(int systemError) {
+  // Words of the tool's own where the system's say less to a user.
+  switch (systemError) {
+    case EIO: return "Input/output error";
+    case EXDEV: return "Cannot move across file systems";
+    case ELOOP: return "Too many levels of symbolic links";
+    case EFBIG: return "File too large";
+    case ENAMETOOLONG: return "File name too long";
+    case EBUSY: return "Device or resource busy";
+    case ETXTBSY: return "Text file busy";
+    case ENXIO: return "No such device or address";
+    case ENODEV: return "No such device";
+    case EINTR: return "Interrupted system call";
+    case EINVAL: return "Invalid argument";
+    case ENOMEM: return "Cannot allocate memory";
+    case ESTALE: return "Stale file handle";
+    case EOVERFLOW: return "Value too large for defined data type";
+    case ENOTEMPTY: return "Folder not empty";
+    case EEXIST: return "File exists";
+    case EMLINK: return "Too many links";
+    case EAGAIN: return "Resource temporarily unavailable";
+    default: break;
+  }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+  // The C library's English description, whatever the locale.
+  if (const char* words = strerrordesc_np(systemError); words != nullptr) return words;
+#endif
+  return InOutErrorMessage(systemError);
+}
+
 EInOutError InOutErrorFromErrno(int systemError, const std::string& path) {
   if (const std::optional<int> number = TableNumberForErrno(systemError, path)) {
     if (*number == kErrorInvalidFilename) return EInOutError(*number, InvalidFilenameMessage(path));
     return EInOutError(*number);
   }
-  return EInOutError(systemError, "I/O error " + std::to_string(systemError));
+  return EInOutError(systemError, SystemErrorWords(systemError));
 }

@@ -48,7 +48,14 @@ std::string ErrorBoxText(const std::string& message);
 // folder at fault ("Invalid filename: the folder /tmp/a does not exist",
 // "Invalid filename: /tmp/notes is not a folder") where it can be found. A
 // system code
-// that has no number of the table's own keeps the message "I/O error %d",
-// even where its value happens to equal a table number (EIO is 5, yet it is
-// no "File access denied").
+// that has no number of the table's own keeps its number and gets its words
+// (SystemErrorWords), even where its value happens to equal a table number
+// (EIO is 5, yet it is "Input/output error", no "File access denied").
 EInOutError InOutErrorFromErrno(int systemError, const std::string& path);
+
+// The words of a system error number in English, whatever the locale:
+// "Input/output error" (EIO), "Cannot move across file systems" (EXDEV),
+// "Too many levels of symbolic links" (ELOOP), "File too large" (EFBIG),
+// and the C library's description for the rest; "I/O error %d" for a
+// number the system has no words for.
+std::string SystemErrorWords(int systemError);

@@ -180,8 +180,8 @@ void PaintConeDiagram(QPainter& painter, const QRectF& box, const DiagramData& d
     painter.setPen(QPen(kGridColor, 0.8));
     painter.drawLine(QPointF(picture.left(), y), QPointF(510, y));
     painter.setPen(kTextColor);
-    const QString cells[] = {Text(row.heightM, " m"), Text(row.illuminanceLx, " lx"), Text(row.beamDiameterM, " m"),
-                             Text(row.fieldDiameterM, " m")};
+    const QString cells[] = {Q(ConeCellText(row.heightM, " m")), Q(ConeCellText(row.illuminanceLx, " lx")),
+                             Q(ConeCellText(row.beamDiameterM, " m")), Q(ConeCellText(row.fieldDiameterM, " m"))};
     for (int c = 0; c < 4; ++c) {
       painter.drawText(QRectF(columns[c], y - 17, 90, 15), Qt::AlignLeft | Qt::AlignBottom, cells[c]);
     }

@@ -503,7 +503,10 @@ TEST(CommandLineProgram, CheckListsTheFindingsOfEachFile) {
   const std::string noLab = dir.Write("nolab.ies", text.replace(text.find("[TESTLAB] none\n"), 15, ""));
   const ProgramRun run = RunProgram({"--check", noLab, cut, dir / "missing.ies"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, noLab + ":1: warning: no [TESTLAB] keyword, which the edition requires\n" +
+  // The fixture's 1000 lm lamp is below its data's flux.
+  EXPECT_EQ(run.out, noLab + ":1: warning: no [TESTLAB] keyword, which the edition requires\n" + noLab +
+                         ":9: warning: lamp lumens 1.00E+3 lm are below the flux of the data, 3.22E+3 lm (a light "
+                         "output ratio of 3.22): they cannot be right\n" +
                          cut + ":22: error: candela values: the file ends before its data are complete "
                                "(119 numbers of angles and values declared, 100 given)\n" +
                          dir / "missing.ies" + ": error: File not found.\n");

@@ -440,8 +440,8 @@ TEST(IesHeader, DeclaredCountsOutOfRangeAreRefused) {
 // Types A and B measure their angles around other axes than the downward
 // vertical; type C, and anything that is no type at all, reads as before.
 TEST(IesPhotometricType, TypesAAndBAreRefusedOnBothReadings) {
-  const std::string typeB = "Type B photometry (floodlights) cannot be shown as a vertical distribution";
-  const std::string typeA = "Type A photometry (automotive lights) cannot be shown as a vertical distribution";
+  const std::string typeB = "Type B photometry (floodlights) is not read, only type C";
+  const std::string typeA = "Type A photometry (automotive lights) is not read, only type C";
   const auto header = [](const std::string& type, const std::string& horizontalCount) {
     return "1 1000 1 4 " + horizontalCount + " " + type + " 2 0 0 0\r\n1.0 1.0 20\r\n";
   };

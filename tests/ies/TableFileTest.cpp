@@ -109,6 +109,16 @@ TEST(TableFile, RefusesMalformedTablesNamingTheLine) {
       {"0\t5\n10\t1,5,2\n", "Line 2: \"1,5,2\" is not a number"},
       // With commas between the fields a decimal comma would be ambiguous.
       {"0,5\n10,2,5\n", "Line 2: an angle and a candela value are needed, nothing else"},
+      // A first pair with a bad value is no header: only a first field that
+      // is not a number makes one.
+      {"angle,candela\n0,nan\n10,5\n", "Line 2: \"nan\" is not a number"},
+      {"0,x\n10,5\n", "Line 1: \"x\" is not a number"},
+      {"0,1e400\n10,5\n", "Line 1: \"1e400\" is not a number"},
+      {"Angle;Candela\n0;nan\n10;5\n", "Line 2: \"nan\" is not a number"},
+      {"0\tx\n10\t5\n", "Line 1: \"x\" is not a number"},
+      {"1e400,5\n10,5\n", "Line 1: \"1e400\" is not a number"},
+      {"-0.5 x\n", "Line 1: \"x\" is not a number"},
+      {".5;nan\n", "Line 1: \"nan\" is not a number"},
   };
   for (const auto& c : cases) EXPECT_EQ(MessageOf(c.text), c.message) << c.text;
 }

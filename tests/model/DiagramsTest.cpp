@@ -154,6 +154,21 @@ TEST(ConeDiagram, IlluminanceBelowAndDiametersByTheirDefinitions) {
   EXPECT_DOUBLE_EQ(flat.rows[1].illuminanceLx, 0.25);
 }
 
+// The table's cells print as the readout prints: an undefined cone as
+// "> 180°", a figure that is not there as "n/a", neither with a unit.
+TEST(ConeDiagram, CellsPrintAsTheReadoutPrints) {
+  const std::pair<double, const char*> metres[] = {
+      {2.456, "2.46 m"}, {0.25, "0.250 m"}, {1234, "1.23E+3 m"}, {kInf, "> 180\u00B0"}, {std::nan(""), "n/a"},
+      {-kInf, "n/a"},
+  };
+  for (const auto& [value, text] : metres) EXPECT_EQ(ConeCellText(value, " m"), text) << value;
+  EXPECT_EQ(ConeCellText(std::nan(""), " lx"), "n/a");
+  // The flat start curve's cones reach the horizontal.
+  const ConeDiagram flat = ComputeConeDiagram(Curve{}, ComputePhotometry(Curve{}));
+  EXPECT_EQ(ConeCellText(flat.rows[0].beamDiameterM, " m"), "> 180\u00B0");
+  EXPECT_EQ(ConeCellText(flat.rows[1].illuminanceLx, " lx"), "0.250 lx");
+}
+
 TEST(ConeDiagram, HeightsSuitTheIntensity) {
   EXPECT_EQ(ConeHeightStep(1100), 1);
   EXPECT_EQ(ConeHeightStep(5000), 1);

@@ -60,7 +60,7 @@ TEST(StrictLm63, DamagedFilesAreRefusedNamingTheirLine) {
       {"ballast factor 0", Set(8, "0 1 20"), 8, "ballast factor"},
       {"lumens 0", Set(7, "1 0 1 3 2 1 2 0.1 0.2 0.05"), 7, "lumens per lamp"},
       {"no lamp", Set(7, "0 1000 1 3 2 1 2 0.1 0.2 0.05"), 7, "number of lamps"},
-      {"type B", Set(7, "1 1000 1 3 2 2 2 0.1 0.2 0.05"), 7, "photometric type: type B"},
+      {"type B", Set(7, "1 1000 1 3 2 2 2 0.1 0.2 0.05"), 7, "photometric type: Type B photometry (floodlights) is not read, only type C"},
       {"units 3", Set(7, "1 1000 1 3 2 1 3 0.1 0.2 0.05"), 7, "units type"},
       {"decreasing vertical", Set(9, "0 90 45"), 9, "vertical angles: 45 does not increase on 90"},
       {"no standard vertical set", Set(9, "0 45 80"), 9, "vertical angles: they run from 0 to 80"},
@@ -69,6 +69,13 @@ TEST(StrictLm63, DamagedFilesAreRefusedNamingTheirLine) {
       {"malformed value", Set(11, "100 8x 0"), 11, "candela values: \"8x\" is not a number"},
       {"no number at all", Set(11, "100 . 0"), 11, "\".\" is not a number"},
       {"a value beyond a double", Set(11, "100 1e999 0"), 11, "\"1e999\" is not a number"},
+      // Damage that used to shift every later number or pass unseen.
+      {"decimal comma in the lumens", Set(7, "1 1000,5 1 3 2 1 2 0.1 0.2 0.05"), 7,
+       "lumens per lamp: \"1000,5\" has a decimal comma"},
+      {"decimal comma in a value", Set(11, "100 2200,5 0"), 11, "candela values: \"2200,5\" has a decimal comma"},
+      {"NUL inside a number", Set(11, std::string("100 8\0" "0 0", 8)), 11, "NUL byte"},
+      {"NUL bytes after the data", [](Lines& l) { l.push_back(std::string(40, '\0')); }, 13, "NUL byte"},
+      {"NUL bytes in place of the last line", Set(12, std::string(9, '\0')), 12, "NUL byte"},
   };
   ExpectRefusals(Lm63Lines(), damages, [](const std::string& text) { return ReadLm63Photometry(text); });
 }
@@ -91,8 +98,28 @@ TEST(StrictEulumdat, DamagedFilesAreRefusedNamingTheirLine) {
       {"no standard gamma set", Set(49, "80"), 49, "gamma angles: they run from 0 to 80"},
       {"malformed intensity", Set(51, "8O"), 51, "luminous intensities: \"8O\" is not a number"},
       {"empty number", Set(5, ""), 5, "distance between C-planes: a number is needed, the line is empty"},
+      {"NUL inside a number", Set(51, std::string("8\0" "0", 3)), 51, "NUL byte"},
+      {"NUL bytes after the data", [](Lines& l) { l.push_back(std::string(40, '\0')); }, 56, "NUL byte"},
   };
   ExpectRefusals(EulumdatLines(), damages, [](const std::string& text) { return ReadEulumdatPhotometry(text); });
+}
+
+// Commas that part numbers stay separators: alone, with blanks after them,
+// or on a line that has no other separator.
+TEST(StrictLm63, CommasBetweenNumbersStaySeparators) {
+  const struct {
+    const char* angles;
+    const char* values;
+  } cases[] = {{"0,45,90", "100,80,0"}, {"0, 45, 90", "100 ,80 , 0"}, {"0,45 ,90", "100,\t80,0"}};
+  for (const auto& c : cases) {
+    Lines lines = Lm63Lines();
+    lines[8] = c.angles;
+    lines[10] = c.values;
+    const PhotometricData data = ReadLm63Photometry(Joined(lines));
+    EXPECT_EQ(data.vertical, (std::vector<double>{0, 45, 90})) << c.angles;
+    EXPECT_EQ(std::vector<double>(data.candela.begin(), data.candela.begin() + 3), (std::vector<double>{100, 80, 0}))
+        << c.values;
+  }
 }
 
 TEST(StrictLm63, EveryEditionsHeaderIsTakenApart) {
@@ -211,6 +238,49 @@ TEST(StrictReading, WarningsNameTheirLines) {
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings[0].line, 23);
   EXPECT_NE(findings[0].text.find("light output ratio"), std::string::npos);
+}
+
+// Lamp lumens below the flux that the data give (a light output ratio
+// above 1) cannot be right: a Save-layout file's fixed lamp under a bright
+// drawn curve, say. A uniform 100 cd over 0..90 degrees gives 200 pi lm.
+TEST(StrictReading, LampLumensBelowTheFluxAreAWarning) {
+  const auto findingsOf = [](const std::string& lamps) {
+    PhotometricFindings findings, lampFindings;
+    ReadLm63Photometry(Lm63File({0}, {0, 45, 90}, [](std::size_t, std::size_t) { return 100.0; }, lamps), &findings);
+    for (const PhotometricFinding& finding : findings) {
+      if (finding.text.find("lamp lumens") != std::string::npos) lampFindings.push_back(finding);
+    }
+    return lampFindings;
+  };
+  const PhotometricFindings low = findingsOf("1 500 1");
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0].line, 8);
+  EXPECT_FALSE(low[0].error);
+  EXPECT_EQ(low[0].text,
+            "lamp lumens 500 lm are below the flux of the data, 628 lm (a light output ratio of 1.26): they cannot be "
+            "right");
+  EXPECT_EQ(findingsOf("2 250 1").size(), 1u) << "two lamps of 250 lm";
+  EXPECT_TRUE(findingsOf("1 629 1").empty());
+  EXPECT_TRUE(findingsOf("1 -1 1").empty()) << "absolute photometry has no lamp lumens";
+}
+
+// The check's percentages print as the readout prints its numbers: three
+// significant digits, not every digit of a double.
+TEST(StrictReading, TheLightOutputRatioWarningPrintsAsTheReadoutDoes) {
+  Lines ldt = EulumdatLines();
+  ldt[22] = "50";
+  PhotometricFindings findings;
+  ReadEulumdatPhotometry(Joined(ldt), &findings);
+  ASSERT_FALSE(findings.empty());
+  const std::string& text = findings[0].text;
+  const std::string start = "light output ratio 50 % differs from the data's ";
+  ASSERT_EQ(text.substr(0, start.size()), start) << text;
+  const std::string number = text.substr(start.size(), text.size() - start.size() - 2);
+  EXPECT_EQ(text.substr(text.size() - 2), " %") << text;
+  std::size_t digits = 0;
+  for (const char c : number) digits += c >= '0' && c <= '9' ? 1 : 0;
+  EXPECT_LE(digits, 3u) << text;
+  EXPECT_EQ(number.find_first_not_of("0123456789."), std::string::npos) << text;
 }
 
 }  // namespace

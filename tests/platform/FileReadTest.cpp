@@ -1,6 +1,8 @@
 #include "platform/FileRead.h"
 
 #include <fcntl.h>
+#include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +57,14 @@ TEST_F(FileRead, FailuresToOpenCarryTheSystemsError) {
     ::chmod(locked.c_str(), 0);
     ExpectError(ReadError(locked), kErrorAccessDenied, "File access denied", "no read rights");
   }
+}
+
+// A system error that has no number of the message table says what it is
+// in words: a loop of symbolic links, not "I/O error 40".
+TEST_F(FileRead, ALoopOfLinksIsSaidInWords) {
+  std::filesystem::create_symlink("b.ies", folder / "a.ies");
+  std::filesystem::create_symlink("a.ies", folder / "b.ies");
+  ExpectError(ReadError(folder / "a.ies"), ELOOP, "Too many levels of symbolic links", "a loop of links");
 }
 
 // Nothing but a regular file is opened: a named pipe would wait for a

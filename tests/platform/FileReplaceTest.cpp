@@ -194,11 +194,11 @@ TEST(WriteWholeFile, SystemErrorsMapToTheNumbersOfTheMessageTable) {
   EXPECT_EQ(InOutErrorFromErrno(ENOENT, folder / "missing/x.ies").what(),
             "Invalid filename: the folder " + folder / "missing" + " does not exist");
   EXPECT_EQ(InOutErrorFromErrno(ENOSPC, folder / "x.ies").what(), std::string("Disk full"));
-  // System codes without a number of their own keep "I/O error %d", also
-  // where the value equals a table number.
-  EXPECT_STREQ(InOutErrorFromErrno(EIO, folder / "x.ies").what(), "I/O error 5");
+  // System codes without a number of their own keep their number and say
+  // what they mean in words, also where the value equals a table number.
+  EXPECT_STREQ(InOutErrorFromErrno(EIO, folder / "x.ies").what(), "Input/output error");
   EXPECT_EQ(InOutErrorFromErrno(EIO, folder / "x.ies").ErrorCode, EIO);
-  EXPECT_STREQ(InOutErrorFromErrno(EFBIG, folder / "x.ies").what(), ("I/O error " + std::to_string(EFBIG)).c_str());
+  EXPECT_STREQ(InOutErrorFromErrno(EFBIG, folder / "x.ies").what(), "File too large");
   EXPECT_STREQ(InOutErrorFromErrno(EACCES, folder / "x.ies").what(), "File access denied");
   EXPECT_STREQ(InOutErrorFromErrno(ENOENT, folder / "x.ies").what(), "File not found");
 }
@@ -211,7 +211,7 @@ TEST(WriteWholeFile, BadPathsCarryTheirErrorNumbers) {
       {folder / "missing/lamp.ies", "Invalid filename: the folder " + folder / "missing" + " does not exist"},
       {folder / "missing/deeper/lamp.ies", "Invalid filename: the folder " + folder / "missing" + " does not exist"},
       {folder / "plain/lamp.ies", "Invalid filename: " + folder / "plain" + " is not a folder"},
-      {folder / (std::string(300, 'x') + ".ies"), "I/O error " + std::to_string(ENAMETOOLONG)},
+      {folder / (std::string(300, 'x') + ".ies"), "File name too long"},
   };
   for (const auto& [path, message] : cases) {
     try {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+
 #include "platform/InOutError.h"
 
 namespace {
@@ -25,6 +28,28 @@ TEST(InOutError, ErrorBoxAddsAFullStopOnlyAfterCharactersSortingAfterIt) {
   EXPECT_EQ(ErrorBoxText("Stop!"), "Stop!");
   EXPECT_EQ(ErrorBoxText("a-"), "a-");
   EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+// The system's error numbers that the message table has no entry for say
+// what they mean in English words, whatever the locale, and keep their
+// number; the table's numbers keep the table's messages.
+TEST(InOutError, SystemErrorsWithoutATableNumberAreWords) {
+  const std::pair<int, const char*> cases[] = {
+      {ELOOP, "Too many levels of symbolic links"}, {EXDEV, "Cannot move across file systems"},
+      {EIO, "Input/output error"},                  {EFBIG, "File too large"},
+      {ENAMETOOLONG, "File name too long"},         {EROFS, "File access denied"},
+      {ENOSPC, "Disk full"},                        {EMFILE, "Too many open files"},
+      {ENOTSUP, "Operation not supported"},         {ESPIPE, "Illegal seek"},
+  };
+  for (const auto& [code, words] : cases) {
+    const EInOutError error = InOutErrorFromErrno(code, "/tmp/x.ies");
+    EXPECT_STREQ(error.what(), words) << code;
+    EXPECT_EQ(ErrorBoxText(error.what()).find("I/O error"), std::string::npos) << code;
+  }
+  EXPECT_EQ(InOutErrorFromErrno(ELOOP, "/tmp/x.ies").ErrorCode, ELOOP);
+  EXPECT_EQ(SystemErrorWords(ELOOP), "Too many levels of symbolic links");
+  // A number the system has no words for.
+  EXPECT_EQ(SystemErrorWords(100000), "I/O error 100000");
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
   const Case cases[] = {
       {folder / "dark", dark, std::string(kNoLightMessage) + "."},
       {folder / "missing/lamp", SampleCurve(),
-       "Invalid filename: the folder " + folder / "missing" + " does not exist."},
+       "lamp.ldt: Invalid filename: the folder " + folder / "missing" + " does not exist."},
   };
   for (const Case& c : cases) {
     IntensityCurve = c.curve;
@@ -258,7 +258,7 @@ TEST_F(ExportTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo) {
     Run(ExportFormat::Lm63_2002);
     EXPECT_TRUE(files.questions.empty()) << typed;
     EXPECT_EQ(files.boxTexts, typed == std::string("new") ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{"Not a regular file."});
+                                                          : std::vector<std::string>{"pipe.ies: Not a regular file."});
   }
   EXPECT_FALSE(watchdog.Stop()) << "the export waited for a reader of the named pipe";
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lamp.ldt", "new.ies", "pipe.ies"}));

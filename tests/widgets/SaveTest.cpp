@@ -127,15 +127,16 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
     }
   };
 
+  // Each message names the file saved, then what the system said in words.
   const Case cases[] = {
-      {folder / "missing/lamp", "Invalid filename: the folder " + folder / "missing" + " does not exist.", nullptr,
-       nullptr},
-      {folder / "plain/lamp", "Invalid filename: " + folder / "plain" + " is not a folder.", nullptr, nullptr},
-      {folder / "pipe", "Not a regular file.", nullptr, nullptr},
-      {folder / "folder", "Is a folder.", nullptr, nullptr},
-      {folder / "dangling.ies", "File not found.", nullptr, nullptr},
-      {folder / "lamp", "File access denied.", unprivileged, privileged},
-      {folder / "kept.ies", "I/O error 27.", lowerFileSize, restoreFileSize},
+      {folder / "missing/lamp", "lamp.ies: Invalid filename: the folder " + folder / "missing" + " does not exist.",
+       nullptr, nullptr},
+      {folder / "plain/lamp", "lamp.ies: Invalid filename: " + folder / "plain" + " is not a folder.", nullptr, nullptr},
+      {folder / "pipe", "pipe.ies: Not a regular file.", nullptr, nullptr},
+      {folder / "folder", "folder.ies: Is a folder.", nullptr, nullptr},
+      {folder / "dangling.ies", "dangling.ies: File not found.", nullptr, nullptr},
+      {folder / "lamp", "lamp.ies: File access denied.", unprivileged, privileged},
+      {folder / "kept.ies", "kept.ies: File too large.", lowerFileSize, restoreFileSize},
   };
   for (const Case& c : cases) {
     ModalDriver driver;

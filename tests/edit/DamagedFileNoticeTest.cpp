@@ -1,0 +1,86 @@
+// Files that Load reads by position although the strict reader refuses
+// them: the curve is the one the positional reading gives, and the
+// readout's notice line says what the strict reader found.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "edit/FileNotice.h"
+#include "ies/IesReader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Lines 1-11: the edition, four keywords, the tilt line, the two header
+// lines, the vertical angles, the horizontal angle and the values.
+std::vector<std::string> GoodLines() {
+  return {"IESNA:LM-63-2002", "[TEST] t", "[TESTLAB] l", "[ISSUEDATE] 2024-01-01", "[MANUFAC] m", "TILT=NONE",
+          "1 1000 1 3 1 1 2 0 0 0", "1 1 20", "0 45 90", "0", "500 300 100"};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
+  const struct {
+    const char* what;
+    int line;
+    std::string text;
+    const char* notice;  // the fullest form
+  } cases[] = {
+      {"vertical angles decrease", 9, "0 90 45",
+       "damaged file: line 9: vertical angles: 45 does not increase on 90; read by position"},
+      {"multiplier 0", 7, "1 1000 0 3 1 1 2 0 0 0",
+       "damaged file: line 7: candela multiplier: 0 is not a positive number; read by position"},
+      {"multiplier -1", 7, "1 1000 -1 3 1 1 2 0 0 0",
+       "damaged file: line 7: candela multiplier: -1 is not a positive number; read by position"},
+      {"no vertical angles declared", 7, "1 1000 1 0 1 1 2 0 0 0",
+       "damaged file: line 7: number of vertical angles: 0 is out of range: a whole number from 1 to 18001 is "
+       "needed; read by position"},
+      {"a count of -37", 7, "1 1000 1 -37 1 1 2 0 0 0",
+       "damaged file: line 7: number of vertical angles: -37 is out of range: a whole number from 1 to 18001 is "
+       "needed; read by position"},
+      {"a count of 10^9", 7, "1 1000 1 1000000000 1 1 2 0 0 0",
+       "damaged file: line 7: number of vertical angles: 1000000000 is out of range: a whole number from 1 to "
+       "18001 is needed; read by position"},
+      {"\".\" for the lumens", 7, "1 . 1 3 1 1 2 0 0 0",
+       "damaged file: line 7: lumens per lamp: \".\" is not a number; read by position"},
+      {"\"e5\" for a value", 11, "500 e5 100",
+       "damaged file: line 11: candela values: \"e5\" is not a number; read by position"},
+      {"NUL bytes after the data", 12, std::string(16, '\0'),
+       "damaged file: line 12: NUL byte: the file holds a NUL byte, which no text or number has (a damaged file, "
+       "such as one cut short by a crash); read by position"},
+  };
+  TempFolder folder;
+  const std::string good = folder.Write("good.ies", Joined(GoodLines()));
+  EXPECT_TRUE(FileNoticeOf(good, false).empty());
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = GoodLines();
+    if (c.line > static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(c.line));
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    const std::string bytes = Joined(lines);
+    const std::string file = folder.Write("damaged.ies", bytes);
+    // Load's reading stays what it was: by position, no error.
+    EXPECT_EQ(LoadIesFile(file), ParseIesCurve(bytes)) << c.what;
+    const std::vector<std::string> forms = FileNoticeOf(file, false);
+    ASSERT_EQ(forms.size(), 4u) << c.what;
+    EXPECT_EQ(forms[0], c.notice) << c.what;
+    const std::string line = "line " + std::to_string(c.line);
+    EXPECT_EQ(forms[1], "damaged file: " + line + "; read by position") << c.what;
+    EXPECT_EQ(forms[2], "damaged file: " + line) << c.what;
+    EXPECT_EQ(forms[3], "damaged file") << c.what;
+  }
+}
+
+// A table is no LM-63 file: it has no damage notice of the strict reader.
+TEST(DamagedFileNotice, ATableHasNone) {
+  TempFolder folder;
+  EXPECT_TRUE(FileNoticeOf(folder.Write("curve.csv", "angle,candela\n0,100\n90,10\n"), false).empty());
+}
+
+}  // namespace

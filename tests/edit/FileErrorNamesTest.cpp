@@ -1,0 +1,61 @@
+// The window's file errors name their file (its last path part), keep
+// their number and their message, and for a file that was read, the line
+// where the strict reader finds the fault.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "edit/FileErrorNames.h"
+#include "ies/IesReader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(FileErrorNames, SaveErrorsNameTheFileAndKeepTheirMessage) {
+  const struct {
+    int code;
+    std::string message;
+    std::string shown;
+  } cases[] = {
+      {kErrorDiskFull, "Disk full", "lamp.ies: Disk full"},
+      {kErrorFileNotFound, "File not found", "lamp.ies: File not found"},
+      {kErrorAccessDenied, "File access denied", "lamp.ies: File access denied"},
+      {40, "Too many levels of symbolic links", "lamp.ies: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const EInOutError named = SaveErrorNamingTheFile(EInOutError(c.code, c.message), "/home/user/lamp.ies");
+    EXPECT_EQ(named.ErrorCode, c.code);
+    EXPECT_EQ(named.what(), c.shown);
+  }
+  // A refusal of the curve is about no file.
+  EXPECT_STREQ(SaveErrorNamingTheFile(EInOutError(kErrorInvalidNumericInput, "No light"), "/x/a.ldt").what(),
+               "No light");
+}
+
+TEST(FileErrorNames, LoadErrorsNameTheFileAndTheStrictReadersLine) {
+  TempFolder folder;
+  const std::string header = "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n";
+  const struct {
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      // Cut in its values (line 5): the strict reader's line for the end.
+      {folder.Write("cut.ies", header + "0 45 90 0 250 100\r\n"),
+       "cut.ies, line 5: The file ends before its data are complete"},
+      {folder.Write("comma.ies", header + "0 45 90 0 250,5 100 10\r\n"), "comma.ies, line 5: Invalid numeric input"},
+      {folder / "missing.ies", "missing.ies: File not found"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LoadIesFile(c.file);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const EInOutError& error) {
+      const EInOutError named = LoadErrorNamingTheFile(error, c.file);
+      EXPECT_EQ(named.ErrorCode, error.ErrorCode);
+      EXPECT_EQ(named.what(), c.shown);
+    }
+  }
+}
+
+}  // namespace
