@@ -28,6 +28,15 @@ inline constexpr int kMaxEulumdatPlanes = 3600;
 inline constexpr int kMaxEulumdatGammas = 1801;
 inline constexpr int kMaxEulumdatSets = 99;
 
+// What the report number of a file written from absolute photometry ends
+// in: its lamp flux is no lamp's.
+inline constexpr const char* kEulumdatAbsoluteNote =
+    " (absolute photometry: the lamp flux is the luminaire's total flux)";
+
+// Whether `report` ends in kEulumdatAbsoluteNote, and `report` without it.
+bool EndsWithAbsoluteNote(std::string_view report);
+std::string WithoutAbsoluteNote(std::string_view report);
+
 // Throws EPhotometricFile. `findings`, when given, receives the warnings.
 PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings = nullptr);
 
