@@ -36,5 +36,5 @@ std::optional<ClosingPlaneDifference> ClosingPlaneDiffers(const PhotometricData&
 std::string ClosingPlaneText(const ClosingPlaneDifference& difference) {
   return "the C360 plane differs from C0 in " + std::to_string(difference.differing) + " of " +
          std::to_string(difference.values) + " values (up to " + PercentText(difference.largestPercent) +
-         " %); EULUMDAT holds one plane for both, C0's";
+         " %); EULUMDAT holds one plane for both";
 }

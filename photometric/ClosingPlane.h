@@ -20,5 +20,6 @@ struct ClosingPlaneDifference {
 // planes do not run to 360 or the two are equal.
 std::optional<ClosingPlaneDifference> ClosingPlaneDiffers(const PhotometricData& data);
 
-// "the C360 plane differs from C0 in 353 of 361 values (up to 9.5 %); ..."
+// "the C360 plane differs from C0 in 353 of 361 values (up to 9.5 %);
+// EULUMDAT holds one plane for both".
 std::string ClosingPlaneText(const ClosingPlaneDifference& difference);

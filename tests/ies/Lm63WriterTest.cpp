@@ -62,7 +62,7 @@ TEST(Lm63Writer, KeywordsHeaderAndCountsThatItsDataHold) {
                       "[LUMINAIRE] Downlight 90",
                       "[LAMP] LED module 3000 K",
                       "TILT=NONE",
-                      "1 -1 1 91 1 1 2 -0.090 0.000 0.000",
+                      "1 -1 1 91 1 1 2 -0.090 -0.090 0.000",
                       "1.0 1 12.5",
                   }));
   for (const std::string& line : lines) {
