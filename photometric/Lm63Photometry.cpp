@@ -138,10 +138,12 @@ bool StartsWith(std::string_view text, std::string_view start) { return text.sub
 std::size_t ReadKeywords(const std::vector<std::string_view>& lines, PhotometricData& data,
                          PhotometricFindings* findings) {
   std::size_t l = 0;
-  if (!lines.empty() && StartsWith(lines[0], "IESNA")) {
+  // The 2019 edition's line is "IES:LM-63-2019"; its shapes of the
+  // luminous opening are 2002's, not those of a 1986 file's free text.
+  if (!lines.empty() && (StartsWith(lines[0], "IESNA") || StartsWith(lines[0], "IES:LM-63"))) {
     data.edition = std::string(Trimmed(lines[0]));
-    static constexpr std::string_view kKnown[] = {"IESNA91", "IESNA:LM-63-1991", "IESNA:LM-63-1995",
-                                                  "IESNA:LM-63-2002", "IESNA:LM-63-2019"};
+    static constexpr std::string_view kKnown[] = {"IESNA91",          "IESNA:LM-63-1991", "IESNA:LM-63-1995",
+                                                  "IESNA:LM-63-2002", "IESNA:LM-63-2019", "IES:LM-63-2019"};
     bool known = false;
     for (const std::string_view edition : kKnown) known = known || data.edition == edition;
     if (!known) Warn(findings, 1, "unknown edition line \"" + ShownText(data.edition) + "\"");
@@ -206,7 +208,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   PhotometricData data;
   const std::size_t tiltLine = ReadKeywords(lines, data, findings);
   data.tilt.line = std::string(Trimmed(lines[tiltLine].substr(5)));
-  if (data.edition == "IESNA:LM-63-2002" || data.edition == "IESNA:LM-63-2019") {
+  if (data.edition == "IESNA:LM-63-2002" || data.edition == "IESNA:LM-63-2019" || data.edition == "IES:LM-63-2019") {
     for (const char* required : {"TEST", "TESTLAB", "ISSUEDATE", "MANUFAC"}) {
       bool found = false;
       for (const Lm63Keyword& keyword : data.keywords) found = found || keyword.name == required;
