@@ -18,6 +18,7 @@
 #include "photometric/OpeningShapes.h"
 #include "photometric/PhotometricFile.h"
 #include "photometric/SmallFiles.h"
+#include "photometric/StrictNumber.h"
 #include "support/Ies2radDimensions.h"
 
 namespace {
@@ -132,8 +133,8 @@ TEST(OpeningShapes, ConversionsTranslateTheOpeningByShape) {
     const std::string ldt = WriteEulumdatPhotometry(data, "a.ldt");
     for (int k = 0; k < 3; ++k) {
       // The luminaire (lines 13-15) and its luminous area (16-18).
-      EXPECT_NEAR(std::stod(LineOf(ldt, 13 + k)), c.eulumdatMm[static_cast<std::size_t>(k)], 1e-9) << what;
-      EXPECT_NEAR(std::stod(LineOf(ldt, 16 + k)), c.eulumdatMm[static_cast<std::size_t>(k)], 1e-9) << what;
+      EXPECT_NEAR(*StrictNumber(LineOf(ldt, 13 + k)), c.eulumdatMm[static_cast<std::size_t>(k)], 1e-9) << what;
+      EXPECT_NEAR(*StrictNumber(LineOf(ldt, 16 + k)), c.eulumdatMm[static_cast<std::size_t>(k)], 1e-9) << what;
     }
   }
 
