@@ -11,9 +11,10 @@
 // one candela value per angle pair, plane by plane. A file is refused, with
 // the line and the field, when its numbers end before the data are
 // complete, a number is malformed, a count is out of range, the type is
-// not C, angles do not increase or do not run over a standard set, or a
-// multiplier or the ballast factor is not a positive finite number. The
-// table holds value x candela multiplier x ballast factor.
+// not C, angles do not increase or do not run over a standard set (a full
+// circle without its closing 360 is one, with a warning), or a multiplier
+// or the ballast factor is not a positive finite number. The table holds
+// value x candela multiplier x ballast factor.
 
 #include <string>
 #include <string_view>
@@ -31,7 +32,11 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
 // The data as an LM-63-2002 file with CR LF line ends: the keywords in
 // order (those of a EULUMDAT file mapped: [TEST] its report number,
 // [MANUFAC] company, [LUMINAIRE] luminaire name, [LUMCAT] luminaire number,
-// [LAMP] the first lamp set's type, [ISSUEDATE] its date), lines of at most
-// 132 bytes, every number in the shortest text that reads back the same,
-// candela multiplier and ballast factor 1.
+// [LAMP] the first lamp set's type, [ISSUEDATE] its date; the note on
+// absolute photometry left out of [TEST]), lines of at most 132 bytes, a
+// text cut into [MORE] lines at a blank so that it reads back whole, every
+// number in the shortest text that reads back the same, candela multiplier
+// and ballast factor 1, the number of lamps as given (absolute photometry
+// too), the luminous opening by shape in this edition's form
+// (photometric/OpeningShapes.h).
 std::string WriteLm63Photometry(const PhotometricData& data);
