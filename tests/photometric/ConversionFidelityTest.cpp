@@ -235,17 +235,19 @@ TEST(Conversion, LampCountsOfAbsolutePhotometryAreKept) {
 TEST(Conversion, TheAbsolutePhotometryNoteIsAFixedPoint) {
   const auto value = [](std::size_t h, std::size_t v) { return 700.0 / (1.0 + static_cast<double>(v + h)); };
   std::string ies = Lm63File(Steps(0, 90, 360), {0, 30, 60, 90}, value, "2 -1 1");
-  std::vector<std::string> reports, tests;
+  std::vector<std::string> ldts, iess;
   for (int pass = 0; pass < 3; ++pass) {
-    const std::string ldt = WriteEulumdatPhotometry(ReadLm63Photometry(ies), "a.ldt");
-    reports.push_back(LineOf(ldt, 8));
-    ies = WriteLm63Photometry(ReadEulumdatPhotometry(ldt));
-    tests.push_back(ReadLm63Photometry(ies).Keyword("TEST"));
+    ldts.push_back(WriteEulumdatPhotometry(ReadLm63Photometry(ies), "a.ldt"));
+    ies = WriteLm63Photometry(ReadEulumdatPhotometry(ldts.back()));
+    iess.push_back(ies);
   }
-  for (int pass = 0; pass < 3; ++pass) {
-    EXPECT_EQ(reports[static_cast<std::size_t>(pass)], std::string("R-2") + kEulumdatAbsoluteNote) << pass;
-    EXPECT_EQ(tests[static_cast<std::size_t>(pass)], "R-2") << pass;
+  for (std::size_t pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(LineOf(ldts[pass], 8), std::string("R-2") + kEulumdatAbsoluteNote) << pass;
+    EXPECT_EQ(ReadLm63Photometry(iess[pass]).Keyword("TEST"), "R-2") << pass;
   }
+  // After the first pass, byte for byte.
+  EXPECT_EQ(ldts[2], ldts[1]);
+  EXPECT_EQ(iess[2], iess[1]);
   // A [TEST] that carries the note already (from an earlier writer) does
   // not get it twice.
   std::string noted = Lm63File({0}, {0, 90}, value, "1 -1 1");
