@@ -18,7 +18,9 @@
 #include "photometric/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "photometric/Lm63Photometry.h"
+#include "photometric/OpeningShapes.h"
 #include "photometric/PhotometricFile.h"
+#include "photometric/StrictNumber.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
 
@@ -197,6 +199,11 @@ int ConvertWhole(const std::string& in, const std::string& out, ExportFormat for
   } catch (const std::exception& error) {
     err << out << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
+  }
+  if (!OpeningGeometryOf(data)) {
+    const LuminousOpening& o = data.opening;
+    err << in << ": the luminous opening " << ExactNumberText(o.width) << ' ' << ExactNumberText(o.length) << ' '
+        << ExactNumberText(o.height) << " names no shape in the file's edition: written as the point 0 0 0\n";
   }
   if (const std::optional<ClosingPlaneDifference> differs = ClosingPlaneDiffers(data); differs && eulumdat) {
     err << in << ": " << ClosingPlaneText(*differs) << ": C0's values are written, C360's left out\n";

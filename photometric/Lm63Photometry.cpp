@@ -236,6 +236,12 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   data.opening.width = in.Number("width of the luminous opening");
   data.opening.length = in.Number("length of the luminous opening");
   data.opening.height = in.Number("height of the luminous opening");
+  if (!OpeningShapeOf(OpeningTableOfEdition(data.edition), data.opening.width, data.opening.length,
+                      data.opening.height)) {
+    Warn(findings, in.Line(), "the luminous opening " + ExactNumberText(data.opening.width) + " " +
+                                  ExactNumberText(data.opening.length) + " " + ExactNumberText(data.opening.height) +
+                                  " names no shape in this edition");
+  }
   data.ballastFactor = in.Positive("ballast factor");
   data.ballastLampFactor = in.Number("ballast-lamp photometric factor");
   data.inputWatts = in.Number("input watts");

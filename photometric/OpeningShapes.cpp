@@ -77,16 +77,16 @@ std::array<double, 3> Numbers2002(const OpeningGeometry& g) {
   return {0, 0, 0};
 }
 
-// The shape of `data`'s opening, read by its table; numbers that name no
-// shape there but do in the 2002 table as that; else the point.
-OpeningGeometry GeometryOf(const PhotometricData& data) {
-  const LuminousOpening& o = data.opening;
-  if (const auto shape = OpeningShapeOf(OpeningTableOf(data), o.width, o.length, o.height)) return *shape;
-  if (const auto shape = Shape2002(o.width, o.length, o.height)) return *shape;
-  return {};
-}
+// The shape of `data`'s opening, or the point where no table names one.
+OpeningGeometry GeometryOf(const PhotometricData& data) { return OpeningGeometryOf(data).value_or(OpeningGeometry{}); }
 
 }  // namespace
+
+std::optional<OpeningGeometry> OpeningGeometryOf(const PhotometricData& data) {
+  const LuminousOpening& o = data.opening;
+  if (const auto shape = OpeningShapeOf(OpeningTableOf(data), o.width, o.length, o.height)) return shape;
+  return OpeningShapeOf(OpeningTable::Lm63_2002, o.width, o.length, o.height);
+}
 
 OpeningTable OpeningTableOfEdition(const std::string& edition) {
   return edition == "IESNA:LM-63-2002" || edition == "IESNA:LM-63-2019" || edition == "IES:LM-63-2019"

@@ -65,6 +65,11 @@ std::optional<OpeningGeometry> OpeningShapeOf(OpeningTable table, double width, 
 // nothing where the table has no such shape.
 std::optional<std::array<double, 3>> OpeningNumbers(OpeningTable table, const OpeningGeometry& geometry);
 
+// The shape of `data`'s opening: by the table it is given in, or, for
+// numbers that name no shape there, by the 2002 table; nothing where
+// neither names one.
+std::optional<OpeningGeometry> OpeningGeometryOf(const PhotometricData& data);
+
 // The opening of `data` as LM-63-2002 writes it: translated by shape from
 // the table it was given in; numbers that name no shape there but do in
 // the 2002 table kept; anything else the point 0 0 0.

@@ -128,6 +128,12 @@ TEST(ConvertProgram, OpeningAndLampCountGoThroughAsTheyMean) {
   // Lines 13-21: a round luminaire and luminous area 750 mm across; 26-27:
   // one set of -192 lamps.
   const std::string ldtText = ReadWholeFile(ldt);
+  // Numbers that name no shape: written as the point, and said.
+  const std::string odd = dir.Write("odd.ies", "IESNA:LM-63-1995\nTILT=NONE\n1 1000 1 2 1 1 2 0 -0.3 0\n1 1 10\n0 90\n0\n100 0\n");
+  const ProgramResult oddRun = Program(dir, {"--convert", odd, dir / "odd-2002.ies"});
+  EXPECT_EQ(oddRun.status, 0);
+  EXPECT_EQ(oddRun.err, odd + ": the luminous opening 0 -0.3 0 names no shape in the file's edition: written as the point 0 0 0\n");
+  EXPECT_NE(ReadWholeFile(dir / "odd-2002.ies").find("\r\n1 1000 1 2 1 1 2 0 0 0\r\n"), std::string::npos);
   EXPECT_NE(ldtText.find("\r\n750\r\n0\r\n0\r\n750\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"), std::string::npos);
   EXPECT_NE(ldtText.find("\r\n1\r\n-192\r\n192 LEDs\r\n"), std::string::npos);
 }

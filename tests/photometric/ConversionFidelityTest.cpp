@@ -138,6 +138,16 @@ TEST(OpeningShapes, ConversionsTranslateTheOpeningByShape) {
     }
   }
 
+  // Numbers an edition names no shape for are a warning of the check.
+  PhotometricFindings findings;
+  ReadLm63Photometry(OpeningFile("IESNA:LM-63-1995\n", "0 -0.3 0"), &findings);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].line, 3);
+  EXPECT_EQ(findings[0].text, "the luminous opening 0 -0.3 0 names no shape in this edition");
+  findings.clear();
+  ReadLm63Photometry(OpeningFile("IESNA:LM-63-1995\n", "-0.3 0 -0.3"), &findings);
+  EXPECT_TRUE(findings.empty());
+
   // EULUMDAT's luminous area to LM-63-2002, in metres.
   const struct {
     const char* length;
