@@ -9,15 +9,19 @@
 #include "cli/LuminaireOptions.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
+#include "ies/Lm63Writer.h"
 #include "ies/LuminaireInfo.h"
 #include "ies/TableFile.h"
 #include "model/Scaling.h"
+#include "photometric/ClosingPlane.h"
 #include "photometric/CurveNotice.h"
 #include "photometric/DamageNotice.h"
 #include "photometric/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "photometric/Lm63Photometry.h"
+#include "photometric/OpeningShapes.h"
 #include "photometric/PhotometricFile.h"
+#include "photometric/StrictNumber.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
 
@@ -186,19 +190,33 @@ void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
 int ConvertWhole(const std::string& in, const std::string& out, ExportFormat format, const LuminaireInfo& info,
                  const CurveScaling& scaling, std::ostream& err) {
   PhotometricData data;
+  const bool eulumdat = format == ExportFormat::Eulumdat;
   try {
     data = ReadPhotometricFile(in);
+    // A file without keywords (the Save layout's) holds a drawn curve: it
+    // gets the keywords the edition requires as the window's export writes
+    // them.
+    const bool bare = !data.eulumdat && data.keywords.empty();
     ApplyLuminaireInfo(data, info);
+    if (bare && !eulumdat) data.keywords = DrawnCurveKeywords(info, TodaysDate());
     ScaleWhole(data, scaling);
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
   }
   try {
-    WriteWholeFile(out, format == ExportFormat::Eulumdat ? WriteEulumdatPhotometry(data, out) : WriteLm63Photometry(data));
+    WriteWholeFile(out, eulumdat ? WriteEulumdatPhotometry(data, out) : WriteLm63Photometry(data));
   } catch (const std::exception& error) {
     err << out << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
+  }
+  if (!OpeningGeometryOf(data)) {
+    const LuminousOpening& o = data.opening;
+    err << in << ": the luminous opening " << ExactNumberText(o.width) << ' ' << ExactNumberText(o.length) << ' '
+        << ExactNumberText(o.height) << " names no shape in the file's edition: written as the point 0 0 0\n";
+  }
+  if (const std::optional<ClosingPlaneDifference> differs = ClosingPlaneDiffers(data); differs && eulumdat) {
+    err << in << ": " << ClosingPlaneText(*differs) << ": C0's values are written, C360's left out\n";
   }
   return kExitSuccess;
 }

@@ -14,7 +14,11 @@
 // The standard formats carry the whole file: its data read strictly
 // (photometric/PhotometricFile.h) and written with every plane, angle and
 // value and its metadata. options["luminaire"], ["manufacturer"], ["lamp"]
-// and ["watts"] replace the file's fields. "ies" writes the Save button's
+// and ["watts"] replace the file's fields. A file without keywords (the
+// Save layout's) written as LM-63-2002 gets the keywords the window's
+// export writes, dated today. Going to EULUMDAT, a C360 plane that differs
+// from C0 is left out; a luminous opening whose numbers name no shape is
+// written as the point; `err` says so after `in`'s name. "ies" writes the Save button's
 // layout of the curve that Load draws of `in` (the luminaire's fields play
 // no part there), and says on `err` what the curve leaves out of the file.
 //

@@ -9,6 +9,8 @@
 #include "ies/IesReader.h"
 #include "ies/Resample.h"
 #include "photometric/DecimalFastPath.h"
+#include "photometric/EulumdatLampSets.h"
+#include "photometric/FileLines.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -50,6 +52,12 @@ class FieldReader {
     pos_ = feed == std::string_view::npos ? bytes_.size() : feed + 1;
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     return text;
+  }
+
+  // The lines not read yet, up to `count` of them (for deciding how the
+  // lamp sets are laid out).
+  std::vector<std::string_view> Ahead(std::size_t count) const {
+    return FileLines(bytes_.substr(pos_, LineEnd(count) - pos_));
   }
 
   double Number(const char* what) {
@@ -105,6 +113,16 @@ class FieldReader {
   }
 
  private:
+  // Where the `count`th line from here ends (or the end of the bytes).
+  std::size_t LineEnd(std::size_t count) const {
+    std::size_t end = pos_;
+    for (std::size_t k = 0; k < count && end < bytes_.size(); ++k) {
+      const std::size_t feed = bytes_.find('\n', end);
+      end = feed == std::string_view::npos ? bytes_.size() : feed + 1;
+    }
+    return end;
+  }
+
   std::string_view bytes_;
   std::size_t pos_ = 0;
   int line_ = 0;
@@ -198,16 +216,32 @@ Curve ParseEulumdatCurve(std::string_view bytes) {
   in.Number("tilt of the luminaire");
 
   const int lampSets = in.Whole("number of lamp sets", 1, kMaxEulumdatLampSets);
-  for (int s = 0; s < lampSets; ++s) in.Number("number of lamps");
-  for (int s = 0; s < lampSets; ++s) in.Text("type of lamps");
   long double flux = 0;
-  for (int s = 0; s < lampSets; ++s) flux += in.Number("total luminous flux of lamps");
+  // Set by set, as real files list them, or field by field, as the format
+  // describes it: decided by what the lines hold (photometric/EulumdatLampSets.h).
+  if (EulumdatSetsBySet(in.Ahead(6 * static_cast<std::size_t>(lampSets)), 0, lampSets)) {
+    for (int s = 0; s < lampSets; ++s) {
+      in.Number("number of lamps");
+      in.Text("type of lamps");
+      flux += in.Number("total luminous flux of lamps");
+      in.Text("colour of lamps");
+      in.Text("colour rendering of lamps");
+      in.Number("wattage including ballast");
+    }
+  } else {
+    for (int s = 0; s < lampSets; ++s) in.Number("number of lamps");
+    for (int s = 0; s < lampSets; ++s) in.Text("type of lamps");
+    for (int s = 0; s < lampSets; ++s) flux += in.Number("total luminous flux of lamps");
+    if (!(flux > 0)) {
+      in.Refuse("total luminous flux of lamps", "the flux of the lamp sets must add up to more than 0 lm");
+    }
+    for (int s = 0; s < lampSets; ++s) in.Text("colour of lamps");
+    for (int s = 0; s < lampSets; ++s) in.Text("colour rendering of lamps");
+    for (int s = 0; s < lampSets; ++s) in.Number("wattage including ballast");
+  }
   if (!(flux > 0)) {
     in.Refuse("total luminous flux of lamps", "the flux of the lamp sets must add up to more than 0 lm");
   }
-  for (int s = 0; s < lampSets; ++s) in.Text("colour of lamps");
-  for (int s = 0; s < lampSets; ++s) in.Text("colour rendering of lamps");
-  for (int s = 0; s < lampSets; ++s) in.Number("wattage including ballast");
   for (int k = 0; k < kDirectRatios; ++k) in.Number("direct ratios");
 
   std::vector<double> cAngles(static_cast<std::size_t>(planes));

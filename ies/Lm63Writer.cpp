@@ -67,24 +67,29 @@ class ValueLines {
 
 }  // namespace
 
+std::vector<Lm63Keyword> DrawnCurveKeywords(const LuminaireInfo& info, const IssueDate& date) {
+  return {{"TEST", kNoTestReport},
+          {"TESTLAB", kNoTestLab},
+          {"ISSUEDATE", IssueDateText(date)},
+          {"MANUFAC", FieldText(info.manufacturer, kDefaultManufacturer)},
+          {"LUMINAIRE", FieldText(info.luminaire, kDefaultLuminaire)},
+          {"LAMP", FieldText(info.lamp, kDefaultLamp)}};
+}
+
 std::string FormatLm63File(const Curve& curve, const LuminaireInfo& info, const IssueDate& date) {
   const CandelaValues candela = CandelaOf(curve);
   const std::string watts = ShortestRealText(InputWattsOf(info));
-  const std::string issued = IssueDateText(date);
 
   std::string file;
   file.reserve(4096);
   file += "IESNA:LM-63-2002";
   file += kLineEnd;
-  AppendKeyword(file, "[TEST]", kNoTestReport);
-  AppendKeyword(file, "[TESTLAB]", kNoTestLab);
-  AppendKeyword(file, "[ISSUEDATE]", issued);
-  AppendKeyword(file, "[MANUFAC]", FieldText(info.manufacturer, kDefaultManufacturer));
-  AppendKeyword(file, "[LUMINAIRE]", FieldText(info.luminaire, kDefaultLuminaire));
-  AppendKeyword(file, "[LAMP]", FieldText(info.lamp, kDefaultLamp));
+  for (const Lm63Keyword& keyword : DrawnCurveKeywords(info, date)) {
+    AppendKeyword(file, "[" + keyword.name + "]", keyword.value);
+  }
   file += "TILT=NONE";
   file += kLineEnd;
-  file += "1 -1 1 91 1 1 2 -0.090 0.000 0.000";
+  file += "1 -1 1 91 1 1 2 -0.090 -0.090 0.000";
   file += kLineEnd;
   file += "1.0 1 ";
   file += watts;

@@ -7,10 +7,11 @@
 //   [TEST] ..., [TESTLAB] ..., [ISSUEDATE] YYYY-MM-DD, [MANUFAC] ...,
 //   [LUMINAIRE] ..., [LAMP] ...   (a long text goes on in [MORE] lines)
 //   TILT=NONE
-//   1 -1 1 91 1 1 2 -0.090 0.000 0.000
+//   1 -1 1 91 1 1 2 -0.090 -0.090 0.000
 //       one lamp, absolute photometry (the values are candela), multiplier
 //       1, 91 vertical and 1 horizontal angle, type C, metres, the luminous
-//       opening of the Save layout
+//       opening of the Save layout (a circle 90 mm across) in this
+//       edition's form
 //   1.0 1 W
 //       ballast factor 1, file-generation type 1, the input watts W
 //   the vertical angles 0..90, the horizontal angle 0 and the 91
@@ -21,9 +22,11 @@
 // double.
 
 #include <string>
+#include <vector>
 
 #include "ies/LuminaireInfo.h"
 #include "model/Curve.h"
+#include "photometric/PhotometricData.h"
 
 inline constexpr std::size_t kLm63MaxLineLength = 132;
 
@@ -32,3 +35,9 @@ inline constexpr std::size_t kLm63MaxLineLength = 132;
 // for a curve whose intensities are not all finite doubles (see CandelaOf),
 // std::invalid_argument for invalid input watts or date.
 std::string FormatLm63File(const Curve& curve, const LuminaireInfo& info, const IssueDate& date);
+
+// The keywords the export writes, in order: [TEST] and [TESTLAB] saying
+// that the curve was drawn, not measured, [ISSUEDATE] `date`, [MANUFAC],
+// [LUMINAIRE] and [LAMP] from `info` (or the texts that say they were not
+// given). Throws std::invalid_argument for an invalid date.
+std::vector<Lm63Keyword> DrawnCurveKeywords(const LuminaireInfo& info, const IssueDate& date);

@@ -9,8 +9,10 @@
 #include "model/PhotometryText.h"
 #include "photometric/AngleSets.h"
 #include "photometric/DecimalFastPath.h"
+#include "photometric/EulumdatLampSets.h"
 #include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
+#include "photometric/OpeningShapes.h"
 #include "photometric/StrictNumber.h"
 
 namespace {
@@ -18,7 +20,6 @@ namespace {
 constexpr double kFullTurn = 360;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr double kGammaSpacingTolerance = 1e-9;  // degrees
-constexpr const char* kAbsoluteNote = " (absolute photometry: the lamp flux is the luminaire's total flux)";
 
 // The lines of the file, one field each, read from the first on.
 class Fields {
@@ -135,21 +136,45 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   h.tiltDeg = in.Number("tilt of the luminaire");
   const int sets = in.Whole("number of standard sets of lamps", 1, kMaxEulumdatSets);
   h.lampSets.resize(static_cast<std::size_t>(sets));
-  for (EulumdatLampSet& set : h.lampSets) {
+  h.lampSetsBySet = EulumdatSetsBySet(in.Lines(), static_cast<std::size_t>(in.Line()), sets);
+  const auto count = [&in](EulumdatLampSet& set) {
     set.count = in.Number("number of lamps");
     if (!(set.count != 0 && set.count == std::floor(set.count))) {
       in.Refuse("number of lamps", ExactNumberText(set.count) + " is not a whole number other than 0");
     }
+  };
+  const auto type = [&in](EulumdatLampSet& set) { set.type = std::string(in.Text("type of lamps")); };
+  const auto lumens = [&in](EulumdatLampSet& set) { set.fluxLm = in.Number("total luminous flux of lamps"); };
+  const auto colour = [&in](EulumdatLampSet& set) { set.colour = std::string(in.Text("colour appearance")); };
+  const auto rendering = [&in](EulumdatLampSet& set) {
+    set.colourRendering = std::string(in.Text("colour rendering group"));
+  };
+  const auto wattage = [&in](EulumdatLampSet& set) { set.watts = in.Number("wattage including ballast"); };
+  int fluxLine = 0;  // the line of the last set's flux
+  if (h.lampSetsBySet) {
+    for (EulumdatLampSet& set : h.lampSets) {
+      count(set);
+      type(set);
+      lumens(set);
+      fluxLine = in.Line();
+      colour(set);
+      rendering(set);
+      wattage(set);
+    }
+  } else {
+    for (EulumdatLampSet& set : h.lampSets) count(set);
+    for (EulumdatLampSet& set : h.lampSets) type(set);
+    for (EulumdatLampSet& set : h.lampSets) lumens(set);
+    fluxLine = in.Line();
+    for (EulumdatLampSet& set : h.lampSets) colour(set);
+    for (EulumdatLampSet& set : h.lampSets) rendering(set);
+    for (EulumdatLampSet& set : h.lampSets) wattage(set);
   }
-  for (EulumdatLampSet& set : h.lampSets) set.type = std::string(in.Text("type of lamps"));
   long double flux = 0;
-  for (EulumdatLampSet& set : h.lampSets) flux += set.fluxLm = in.Number("total luminous flux of lamps");
+  for (const EulumdatLampSet& set : h.lampSets) flux += set.fluxLm;
   if (!(flux > 0 && std::isfinite(static_cast<double>(flux)))) {
-    in.Refuse("total luminous flux of lamps", "the lamp sets' flux must add up to a positive number");
+    throw EPhotometricFile(fluxLine, "total luminous flux of lamps: the lamp sets' flux must add up to a positive number");
   }
-  for (EulumdatLampSet& set : h.lampSets) set.colour = std::string(in.Text("colour appearance"));
-  for (EulumdatLampSet& set : h.lampSets) set.colourRendering = std::string(in.Text("colour rendering group"));
-  for (EulumdatLampSet& set : h.lampSets) set.watts = in.Number("wattage including ballast");
   for (double& ratio : h.directRatios) ratio = in.Number("direct ratios");
 
   const auto mc = static_cast<std::size_t>(h.cPlaneCount);
@@ -225,13 +250,13 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     lamps += std::fabs(set.count);
     watts += set.watts;
   }
-  data.lampCount = absolute ? 1 : lamps;
+  data.lampCount = lamps;
   data.lumensPerLamp = absolute ? -1 : static_cast<double>(flux) / lamps;
   if (!(data.lumensPerLamp == -1 || (data.lumensPerLamp > 0 && std::isfinite(data.lumensPerLamp)))) {
-    throw EPhotometricFile(26 + 3 * sets, "total luminous flux of lamps: too small for the number of lamps");
+    throw EPhotometricFile(fluxLine, "total luminous flux of lamps: too small for the number of lamps");
   }
   data.inputWatts = watts;
-  data.opening = {2, h.dimensionsMm[4] / 1000, h.dimensionsMm[3] / 1000, h.dimensionsMm[5] / 1000};
+  data.opening = OpeningOfEulumdatArea(h.dimensionsMm[3], h.dimensionsMm[4], h.dimensionsMm[5]);
   data.candelaMultiplier = h.conversionFactor;
   data.eulumdat = std::move(h);
   if (findings != nullptr) {
@@ -329,16 +354,17 @@ EulumdatHeader HeaderFromLm63(const PhotometricData& data, const FileFigures& fi
   h.luminaireName = data.Keyword("LUMINAIRE");
   h.luminaireNumber = data.Keyword("LUMCAT");
   h.dateUser = data.Keyword("ISSUEDATE");
-  const double mm = data.opening.unitsType == 1 ? 304.8 : 1000;
-  const double length = data.opening.length * mm, width = data.opening.width * mm, height = data.opening.height * mm;
+  // Round: the diameter in the length field, width 0.
+  const auto [length, width, height] = EulumdatAreaMm(data);
   h.dimensionsMm = {length, width, height, length, width, height, height, height, height};
   EulumdatLampSet set;
   set.type = data.Keyword("LAMP");
   set.watts = data.inputWatts;
   if (data.Absolute()) {
-    set.count = -1;
+    // The number of lamps, negative: absolute photometry.
+    set.count = -std::fabs(data.lampCount);
     set.fluxLm = figures.fluxLm;
-    h.reportNumber += kAbsoluteNote;
+    if (!EndsWithAbsoluteNote(h.reportNumber)) h.reportNumber += kEulumdatAbsoluteNote;
     h.lightOutputRatioPercent = 100;
   } else {
     set.count = data.lampCount;
@@ -353,6 +379,16 @@ EulumdatHeader HeaderFromLm63(const PhotometricData& data, const FileFigures& fi
 }  // namespace
 
 int EulumdatSymmetryOf(const PhotometricData& data) { return SymmetryOf(data, CircleOf(data)); }
+
+bool EndsWithAbsoluteNote(std::string_view report) {
+  const std::string_view note = kEulumdatAbsoluteNote;
+  return report.size() >= note.size() && report.substr(report.size() - note.size()) == note;
+}
+
+std::string WithoutAbsoluteNote(std::string_view report) {
+  if (EndsWithAbsoluteNote(report)) report.remove_suffix(std::string_view(kEulumdatAbsoluteNote).size());
+  return std::string(report);
+}
 
 std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_view fileName) {
   const FileFigures figures = ComputeFileFigures(data);
@@ -406,12 +442,23 @@ std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_vie
   number(1);  // conversion factor: the intensities below are in cd/klm
   number(h.tiltDeg);
   number(static_cast<double>(h.lampSets.size()));
-  for (const EulumdatLampSet& set : h.lampSets) number(set.count);
-  for (const EulumdatLampSet& set : h.lampSets) line(set.type);
-  for (const EulumdatLampSet& set : h.lampSets) number(set.fluxLm);
-  for (const EulumdatLampSet& set : h.lampSets) line(set.colour);
-  for (const EulumdatLampSet& set : h.lampSets) line(set.colourRendering);
-  for (const EulumdatLampSet& set : h.lampSets) number(set.watts);
+  if (h.lampSetsBySet) {
+    for (const EulumdatLampSet& set : h.lampSets) {
+      number(set.count);
+      line(set.type);
+      number(set.fluxLm);
+      line(set.colour);
+      line(set.colourRendering);
+      number(set.watts);
+    }
+  } else {
+    for (const EulumdatLampSet& set : h.lampSets) number(set.count);
+    for (const EulumdatLampSet& set : h.lampSets) line(set.type);
+    for (const EulumdatLampSet& set : h.lampSets) number(set.fluxLm);
+    for (const EulumdatLampSet& set : h.lampSets) line(set.colour);
+    for (const EulumdatLampSet& set : h.lampSets) line(set.colourRendering);
+    for (const EulumdatLampSet& set : h.lampSets) number(set.watts);
+  }
   for (const double ratio : h.directRatios) number(ratio);
   for (const CirclePlane& plane : circle.planes) number(plane.angle);
   for (const double gamma : data.vertical) number(gamma);

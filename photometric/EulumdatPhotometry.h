@@ -14,7 +14,9 @@
 // are kept as the file gives them (those of indicator 3 as their mirror
 // images C90..C270); the table holds the values x lamp flux / 1000 x the
 // conversion factor, in candela. A negative number of lamps is absolute
-// photometry.
+// photometry (its count kept as the number of lamps). The lamp sets are read
+// field by field or set by set (photometric/EulumdatLampSets.h); the
+// luminous area becomes the opening in LM-63-2002's form.
 //
 // Numbers: the strict syntax of StrictNumber, blanks around it aside, a
 // decimal comma read as the point.
@@ -29,6 +31,15 @@ inline constexpr int kMaxEulumdatPlanes = 3600;
 inline constexpr int kMaxEulumdatGammas = 1801;
 inline constexpr int kMaxEulumdatSets = 99;
 
+// What the report number of a file written from absolute photometry ends
+// in: its lamp flux is no lamp's.
+inline constexpr const char* kEulumdatAbsoluteNote =
+    " (absolute photometry: the lamp flux is the luminaire's total flux)";
+
+// Whether `report` ends in kEulumdatAbsoluteNote, and `report` without it.
+bool EndsWithAbsoluteNote(std::string_view report);
+std::string WithoutAbsoluteNote(std::string_view report);
+
 // Throws EPhotometricFile. `findings`, when given, receives the warnings.
 PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings = nullptr);
 
@@ -42,8 +53,10 @@ int EulumdatSymmetryOf(const PhotometricData& data);
 // symmetry, which come from the data; an LM-63 source's fields are mapped
 // ([MANUFAC] to the company, [LUMINAIRE] the luminaire name, [LUMCAT] its
 // number, [LAMP] the lamp type, [TEST] the report number, [ISSUEDATE] the
-// date, the opening to the luminaire's and luminous area's dimensions).
-// Absolute photometry gets the total flux as its lamp flux, -1 lamps, and
-// says so in the report. `fileName` is recorded (its last part).
+// date, the opening by shape to the luminaire's and luminous area's
+// dimensions: round as the diameter in the length field, width 0).
+// Absolute photometry gets the total flux as its lamp flux, its number of
+// lamps negative, and says so in the report (once). Lamp sets are written
+// in the layout they were read in. `fileName` is recorded (its last part).
 // Intensities in cd/klm with the conversion factor 1.
 std::string WriteEulumdatPhotometry(const PhotometricData& data, std::string_view fileName);

@@ -7,8 +7,11 @@
 
 #include "model/PhotometryText.h"
 #include "photometric/AngleSets.h"
+#include "photometric/ClosingPlane.h"
+#include "photometric/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "photometric/FileLines.h"
+#include "photometric/OpeningShapes.h"
 #include "photometric/StrictNumber.h"
 
 namespace {
@@ -186,10 +189,12 @@ bool StartsWith(std::string_view text, std::string_view start) { return text.sub
 std::size_t ReadKeywords(const std::vector<std::string_view>& lines, PhotometricData& data,
                          PhotometricFindings* findings) {
   std::size_t l = 0;
-  if (!lines.empty() && StartsWith(lines[0], "IESNA")) {
+  // The 2019 edition's line is "IES:LM-63-2019"; its shapes of the
+  // luminous opening are 2002's, not those of a 1986 file's free text.
+  if (!lines.empty() && (StartsWith(lines[0], "IESNA") || StartsWith(lines[0], "IES:LM-63"))) {
     data.edition = std::string(Trimmed(lines[0]));
-    static constexpr std::string_view kKnown[] = {"IESNA91", "IESNA:LM-63-1991", "IESNA:LM-63-1995",
-                                                  "IESNA:LM-63-2002", "IESNA:LM-63-2019"};
+    static constexpr std::string_view kKnown[] = {"IESNA91",          "IESNA:LM-63-1991", "IESNA:LM-63-1995",
+                                                  "IESNA:LM-63-2002", "IESNA:LM-63-2019", "IES:LM-63-2019"};
     bool known = false;
     for (const std::string_view edition : kKnown) known = known || data.edition == edition;
     if (!known) Warn(findings, 1, "unknown edition line \"" + ShownText(data.edition) + "\"");
@@ -198,7 +203,11 @@ std::size_t ReadKeywords(const std::vector<std::string_view>& lines, Photometric
   for (; l < lines.size(); ++l) {
     const std::string_view line = lines[l];
     const int number = static_cast<int>(l + 1);
-    if (StartsWith(line, "TILT=")) return l;
+    if (StartsWith(line, "TILT=")) {
+      // Blanks at the end of a value (its last line's) are no part of it.
+      for (Lm63Keyword& keyword : data.keywords) keyword.value = std::string(Trimmed(keyword.value));
+      return l;
+    }
     if (!line.empty() && line[0] == '[') {
       const std::size_t close = line.find(']');
       if (close == std::string_view::npos) {
@@ -207,11 +216,16 @@ std::size_t ReadKeywords(const std::vector<std::string_view>& lines, Photometric
         continue;
       }
       const std::string name(line.substr(1, close - 1));
-      const std::string value(Trimmed(line.substr(close + 1)));
+      std::string_view text = line.substr(close + 1);
       if (name == "MORE" && !data.keywords.empty()) {
-        data.keywords.back().value += " " + value;
+        // The text goes on as the line gives it, the one blank after the
+        // keyword aside: its blanks may matter (a table, a code).
+        if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+        data.keywords.back().value += " ";
+        data.keywords.back().value += text;
       } else {
-        data.keywords.push_back({name, value});
+        while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
+        data.keywords.push_back({name, std::string(text)});
       }
       continue;
     }
@@ -246,7 +260,7 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   PhotometricData data;
   const std::size_t tiltLine = ReadKeywords(lines, data, findings);
   data.tilt.line = std::string(Trimmed(lines[tiltLine].substr(5)));
-  if (data.edition == "IESNA:LM-63-2002" || data.edition == "IESNA:LM-63-2019") {
+  if (data.edition == "IESNA:LM-63-2002" || data.edition == "IESNA:LM-63-2019" || data.edition == "IES:LM-63-2019") {
     for (const char* required : {"TEST", "TESTLAB", "ISSUEDATE", "MANUFAC"}) {
       bool found = false;
       for (const Lm63Keyword& keyword : data.keywords) found = found || keyword.name == required;
@@ -275,6 +289,12 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   data.opening.width = in.Number("width of the luminous opening");
   data.opening.length = in.Number("length of the luminous opening");
   data.opening.height = in.Number("height of the luminous opening");
+  if (!OpeningShapeOf(OpeningTableOfEdition(data.edition), data.opening.width, data.opening.length,
+                      data.opening.height)) {
+    Warn(findings, in.Line(), "the luminous opening " + ExactNumberText(data.opening.width) + " " +
+                                  ExactNumberText(data.opening.length) + " " + ExactNumberText(data.opening.height) +
+                                  " names no shape in this edition");
+  }
   data.ballastFactor = in.Positive("ballast factor");
   data.ballastLampFactor = in.Number("ballast-lamp photometric factor");
   data.inputWatts = in.Number("input watts");
@@ -293,11 +313,20 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
   if (const std::string problem = HorizontalSetProblem(data.horizontal); !problem.empty()) {
     in.Refuse("horizontal angles", problem);
   }
+  if (WrapsWithoutClosingPlane(data.horizontal)) {
+    Warn(findings, in.Line(), "horizontal angles end at " + ExactNumberText(data.horizontal.back()) +
+                                  " without the closing 360: read as the full circle, the last plane next to C0");
+  }
   const double factor = data.candelaMultiplier * data.ballastFactor;
   data.candela.resize(nv * nh);
-  for (double& value : data.candela) {
-    value = in.Number("candela values") * factor;
-    if (!std::isfinite(value)) in.Refuse("candela values", "the value times the multipliers is too large");
+  int lastPlaneLine = 0;  // the line where the last plane's values begin
+  for (std::size_t i = 0; i < data.candela.size(); ++i) {
+    data.candela[i] = in.Number("candela values") * factor;
+    if (!std::isfinite(data.candela[i])) in.Refuse("candela values", "the value times the multipliers is too large");
+    if (i == (nh - 1) * nv) lastPlaneLine = in.Line();
+  }
+  if (const std::optional<ClosingPlaneDifference> differs = ClosingPlaneDiffers(data)) {
+    Warn(findings, lastPlaneLine, ClosingPlaneText(*differs));
   }
   if (findings != nullptr && in.Left(1) > 0) {
     in.Number("numbers after the candela values");
@@ -363,7 +392,10 @@ std::string OneLine(std::string text) {
 std::vector<Lm63Keyword> KeywordsOf(const PhotometricData& data) {
   if (!data.keywords.empty() || !data.eulumdat) return data.keywords;
   const EulumdatHeader& h = *data.eulumdat;
-  std::vector<Lm63Keyword> keywords = {{"TEST", h.reportNumber}, {"MANUFAC", h.company}};
+  // The note a EULUMDAT file of absolute photometry got from this writer
+  // belongs to its lamp flux, not to the test: left out, so that a round
+  // trip adds it once.
+  std::vector<Lm63Keyword> keywords = {{"TEST", WithoutAbsoluteNote(h.reportNumber)}, {"MANUFAC", h.company}};
   const auto add = [&keywords](const char* name, const std::string& value) {
     if (!value.empty()) keywords.push_back({name, value});
   };
@@ -401,16 +433,18 @@ std::string WriteLm63Photometry(const PhotometricData& data) {
     horizontal.push_back(360);
     planes.push_back(0);
   }
-  const double header[] = {data.Absolute() ? 1.0 : data.lampCount,
+  // The opening by shape, in the numbers this edition gives the shape.
+  const LuminousOpening opening = Lm63_2002Opening(data);
+  const double header[] = {data.lampCount,
                            data.Absolute() ? -1.0 : data.lumensPerLamp,
                            1,
                            static_cast<double>(data.vertical.size()),
                            static_cast<double>(horizontal.size()),
                            1,
-                           static_cast<double>(data.opening.unitsType),
-                           data.opening.width,
-                           data.opening.length,
-                           data.opening.height};
+                           static_cast<double>(opening.unitsType),
+                           opening.width,
+                           opening.length,
+                           opening.height};
   AppendValues(file, header, std::size(header));
   const double second[] = {1, 1, data.inputWatts};
   AppendValues(file, second, std::size(second));

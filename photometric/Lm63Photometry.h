@@ -11,13 +11,14 @@
 // one candela value per angle pair, plane by plane. A file is refused, with
 // the line and the field, when its numbers end before the data are
 // complete, a number is malformed, a count is out of range, the type is
-// not C, angles do not increase or do not run over a standard set, a
-// multiplier or the ballast factor is not a positive finite number, the
-// data before the end (the first byte 26) hold a NUL byte, or a number has a
-// decimal comma (a comma between two digits on a line whose numbers are
-// otherwise apart by blanks: "1 2200,5 1"). The table holds value x candela
-// multiplier x ballast factor. With `findings`, lamp lumens below the flux
-// of the data are a warning.
+// not C, angles do not increase or do not run over a standard set (a full
+// circle without its closing 360 is one, with a warning), a multiplier or
+// the ballast factor is not a positive finite number, the data before the
+// end (the first byte 26) hold a NUL byte, or a number has a decimal comma
+// (a comma between two digits on a line whose numbers are otherwise apart
+// by blanks: "1 2200,5 1"). The table holds value x candela multiplier x
+// ballast factor. With `findings`, lamp lumens below the flux of the data
+// are a warning.
 
 #include <string>
 #include <string_view>
@@ -35,7 +36,11 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
 // The data as an LM-63-2002 file with CR LF line ends: the keywords in
 // order (those of a EULUMDAT file mapped: [TEST] its report number,
 // [MANUFAC] company, [LUMINAIRE] luminaire name, [LUMCAT] luminaire number,
-// [LAMP] the first lamp set's type, [ISSUEDATE] its date), lines of at most
-// 132 bytes, every number in the shortest text that reads back the same,
-// candela multiplier and ballast factor 1.
+// [LAMP] the first lamp set's type, [ISSUEDATE] its date; the note on
+// absolute photometry left out of [TEST]), lines of at most 132 bytes, a
+// text cut into [MORE] lines at a blank so that it reads back whole, every
+// number in the shortest text that reads back the same, candela multiplier
+// and ballast factor 1, the number of lamps as given (absolute photometry
+// too), the luminous opening by shape in this edition's form
+// (photometric/OpeningShapes.h).
 std::string WriteLm63Photometry(const PhotometricData& data);

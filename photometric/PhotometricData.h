@@ -10,7 +10,8 @@
 //   0..180         a half, mirrored in C0-C180
 //   90..270        a half, mirrored in C90-C270
 //   0..360 or 0..x (x below 360, more than 180) the full circle; without the
-//                  closing 360 the last plane wraps round to the first.
+//                  closing 360 the last plane wraps round to the first
+//                  (an LM-63 file's last step no wider than its widest).
 // The vertical angles (gamma, 0 straight down) run over 0..90, 0..180 or
 // 90..180, increasing; beyond the first and the last there is no light.
 
@@ -21,8 +22,9 @@
 #include <vector>
 
 // One keyword line of an LM-63 file, "[MORE]" lines joined to it with a
-// space; `name` without its brackets, empty for a line of free text (the
-// 1986 edition's header).
+// space, their blanks kept (the one blank after "[MORE]" aside); blanks at
+// either end of the whole value dropped. `name` without its brackets,
+// empty for a line of free text (the 1986 edition's header).
 struct Lm63Keyword {
   std::string name;
   std::string value;
@@ -69,12 +71,18 @@ struct EulumdatHeader {
   double conversionFactor = 1;
   double tiltDeg = 0;
   std::vector<EulumdatLampSet> lampSets;
+  // The layout the sets were read in (EulumdatLampSets.h): set by set, or
+  // field by field as the format describes it. Written back the same way.
+  bool lampSetsBySet = false;
   std::array<double, 10> directRatios{};
 };
 
 // The symmetry that a set of C-planes stands for.
 enum class PlaneSet { Rotational, Quadrant, HalfC0C180, HalfC90C270, FullCircle };
 
+// The luminous opening as an LM-63 file gives it, its edition's table
+// saying what negative numbers stand for (photometric/OpeningShapes.h);
+// from a EULUMDAT file, its luminous area in LM-63-2002's form, in metres.
 struct LuminousOpening {
   int unitsType = 2;  // LM-63: 1 feet, 2 metres
   double width = 0;
@@ -90,7 +98,7 @@ struct PhotometricData {
   std::optional<EulumdatHeader> eulumdat;  // EULUMDAT files
   Lm63Tilt tilt;
 
-  double lampCount = 1;
+  double lampCount = 1;       // also for absolute photometry, as the file gives it
   double lumensPerLamp = -1;  // -1: absolute photometry
   double inputWatts = 0;
   LuminousOpening opening;

@@ -372,3 +372,17 @@ TEST(CurveFile, WhatIsNotARegularFileIsRefusedByEitherReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Several lamp sets, field by field as the format describes them and set by
+// set as real files list them: the same curve either way.
+TEST(EulumdatReader, LampSetsInEitherLayoutGiveTheSameCurve) {
+  const Curve byField = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-field.ldt");
+  const Curve bySet = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-set.ldt");
+  EXPECT_EQ(bySet, byField);
+  // 250 cd/klm of the sets' 1200 + 800 lm straight down.
+  EXPECT_NEAR(byField[0], std::log(500.0), 1e-12);
+}
+
+}  // namespace

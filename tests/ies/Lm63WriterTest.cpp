@@ -19,6 +19,7 @@
 #include "ies/IesReader.h"
 #include "ies/Lm63Writer.h"
 #include "platform/InOutError.h"
+#include "support/Ies2radDimensions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(Lm63Writer, KeywordsHeaderAndCountsThatItsDataHold) {
                       "[LUMINAIRE] Downlight 90",
                       "[LAMP] LED module 3000 K",
                       "TILT=NONE",
-                      "1 -1 1 91 1 1 2 -0.090 0.000 0.000",
+                      "1 -1 1 91 1 1 2 -0.090 -0.090 0.000",
                       "1.0 1 12.5",
                   }));
   for (const std::string& line : lines) {
@@ -192,6 +193,19 @@ TEST(LuminaireInfo, WattsAsTypedWithThePointWhateverTheLocale) {
   }
   std::optional<double> watts;
   EXPECT_FALSE(ParseInputWatts(std::string(400, '9'), watts));
+}
+
+// The round opening of the window's IES files in the form of each file's
+// edition, which Radiance's ies2rad takes: the Save layout's 1986 form
+// (-0.09 0 0) and the 2002 export's (-0.09 -0.09 0).
+TEST(Lm63Writer, TheOpeningOfEachIesExportIsTakenByIes2rad) {
+  const LuminaireInfo info{"Downlight", "Acme", "LED", 10};
+  for (const ExportFormat format : {ExportFormat::SaveLayout, ExportFormat::Lm63_2002}) {
+    const std::string file = FormatCurveFile(format, Sloped(), info, kDate, "a.ies");
+    EXPECT_TRUE(ies2rad::TakesDimensions(file)) << ExportFormatName(format);
+  }
+  EXPECT_NE(FormatLm63File(Sloped(), info, kDate).find("\r\n1 -1 1 91 1 1 2 -0.090 -0.090 0.000\r\n"),
+            std::string::npos);
 }
 
 }  // namespace
