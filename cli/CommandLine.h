@@ -13,6 +13,9 @@
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
 //                                 writes the photometric report of IN
 //   Project1 --check FILE...      prints what is wrong with each file
+//   Project1 --make KIND [TABLE] OUT [--beam, --field, --peak-angle, --ratio,
+//            --cutoff, --exponent, --peak | --flux]
+//                                 writes a curve made from numbers (cli/MakeCommand.h)
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -36,6 +39,7 @@ enum class RunMode {
   Convert,  // --convert: IN written as OUT
   Report,   // --report: the photometric report of IN written as OUT (PDF or SVG)
   Check,    // --check: what is wrong with each file
+  Make,     // --make: a curve made from numbers written as OUT
   Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 

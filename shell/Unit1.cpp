@@ -16,6 +16,7 @@
 #include "shell/ExportCommands.h"
 #include "shell/EulumdatImport.h"
 #include "shell/FileDialogs.h"
+#include "shell/ShapeWindow.h"
 #include "shell/ValueCommands.h"
 
 TForm1* Form1 = nullptr;
@@ -101,6 +102,7 @@ TForm1::TForm1()
   ValueCommands = new TValueCommands(this, controller_, *EditorActions);
   DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
   EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
+  ShapeCommands = new TShapeCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.

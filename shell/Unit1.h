@@ -25,6 +25,7 @@ class TExportCommands;
 class TValueCommands;
 class TDiagramsCommands;
 class TEulumdatImport;
+class TShapeCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -63,6 +64,8 @@ class TForm1 : public QWidget, private EditorView {
   // The diagrams window and the report, entries of the context menu.
   TDiagramsCommands* DiagramsCommands;
   TEulumdatImport* EulumdatImport;
+  // The Shape window, an entry of the context menu.
+  TShapeCommands* ShapeCommands;
 
   // Event handlers.
   void FormCreate();
