@@ -10,7 +10,8 @@
 // field the full angles at a half and a tenth of the peak, the flux by the
 // zonal rule. The makers solve for their shape's parameters on that
 // measurement, so the readout then shows the numbers given (the cone
-// angles to within 1e-9 degrees, the peak or the flux to about 1e-15).
+// angles to within 1e-6 degrees, checked on the made curve, the peak or the
+// flux to about 1e-15).
 //
 // The spot, the batwing and the cosine power stand on a spill of
 // kSpillFraction of their peak: their fall flattens out smoothly there

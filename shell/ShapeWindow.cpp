@@ -189,6 +189,12 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
 }
 
 void TShapeWindow::Open() {
+  // Beside the main window, the first time, so that the preview shows there.
+  if (!placed_ && parentWidget() != nullptr) {
+    const QRect main = parentWidget()->frameGeometry();
+    move(main.right() + 8, main.top());
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();

@@ -89,6 +89,7 @@ class TShapeWindow : public QDialog {
   EditorController& controller_;
   QStackedWidget* pages_;
   bool filling_ = false;
+  bool placed_ = false;
 };
 
 // The context menu's entry "Shape…", which opens the window.
