@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -126,7 +127,11 @@ TEST(SpotShape, TheNarrowestFieldOfferedCanBeMade) {
   const std::string message = Refusal([&] { SpotCurve({36, 36.3, kPeak2000}); });
   const std::size_t at = message.find("at least ");
   ASSERT_NE(at, std::string::npos);
-  const double offered = std::stod(message.substr(at + 9));
+  // The number as written ("." as the point whatever the locale).
+  double offered = 0;
+  const char* first = message.c_str() + at + 9;
+  std::from_chars(first, message.c_str() + message.size(), offered);
+  ASSERT_GT(offered, 36.3);
   EXPECT_NEAR(ComputePhotometry(SpotCurve({36, offered, kPeak2000})).fieldAngleDeg, offered, 1e-5);
 }
 
