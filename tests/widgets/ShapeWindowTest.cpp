@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +117,22 @@ TEST_F(ShapeWindowTest, KeyPointsAreEditedRowByRowAndPreviewed) {
   window->Points->item(2, 1)->setText(QStringLiteral("-3"));
   EXPECT_NE(window->Message->text().indexOf(QStringLiteral("Point 3")), -1);
   EXPECT_NEAR(std::exp(IntensityCurve[40]), 300, 1e-9);
+}
+
+TEST_F(ShapeWindowTest, PastedRowsBecomeTheKeyPoints) {
+  window->KindBox->setCurrentIndex(TShapeWindow::kKeyPoints);
+  QApplication::clipboard()->setText(QStringLiteral("angle;candela\n0;500\n45;50\n90;1\n"));
+  window->Points->setFocus();
+  QTest::keyClick(window->Points, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window->Points->rowCount(), 3);
+  EXPECT_NEAR(std::exp(IntensityCurve[0]), 500, 1e-9);
+  EXPECT_NEAR(std::exp(IntensityCurve[45]), 50, 1e-9);
+  EXPECT_NEAR(std::exp(IntensityCurve[90]), 1, 1e-9);
+  // A table with a fault leaves the points as they were, and says where.
+  QApplication::clipboard()->setText(QStringLiteral("0;500\n45;x\n"));
+  QTest::keyClick(window->Points, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window->Points->rowCount(), 3);
+  EXPECT_NE(window->Message->text().indexOf(QStringLiteral("Line 2")), -1) << window->Message->text().toStdString();
 }
 
 TEST_F(ShapeWindowTest, TheValuesWindowOpensItToo) {
