@@ -13,6 +13,7 @@
 #include "cli/Conversion.h"
 #include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
+#include "cli/MakeCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TablesCommand.h"
 
@@ -58,6 +59,12 @@ const ModeOption kModeOptions[] = {
      "Prints what is wrong with each FILE, one line a finding (FILE:LINE: error|warning: text), and exits "
      "with 1 when any FILE has an error.",
      1, kAnyNumber},
+    // Curves made from a datasheet's numbers: the kind is the first FILE.
+    {RunMode::Make, "make",
+     "Makes a curve from numbers and writes it to the last FILE by its ending, as --convert writes a curve: "
+     "--make spot|batwing|cosine|uniform OUT with the options below, or --make points TABLE OUT, the smooth "
+     "curve through a table's angle and candela pairs.",
+     2, 3},
 };
 
 // Options that modify the modes they name; `valueName` for an option that
@@ -90,6 +97,17 @@ const ModifierOption kModifierOptions[] = {
      Bit(RunMode::Convert)},
     {"scale-peak", "With --convert: multiplies every value so that the file's peak intensity is CD candela; the "
      "curve's peak where a table or the Save layout is read or written.", "CD", Bit(RunMode::Convert)},
+    {"beam", "With --make spot: the beam angle, the full angle at half the peak, in degrees.", "DEG", Bit(RunMode::Make)},
+    {"field", "With --make spot: the field angle, the full angle at a tenth of the peak, in degrees.", "DEG",
+     Bit(RunMode::Make)},
+    {"peak-angle", "With --make batwing: the angle of the peak from straight down, a whole degree.", "DEG",
+     Bit(RunMode::Make)},
+    {"ratio", "With --make batwing: the peak over the intensity straight down, above 1.", "R", Bit(RunMode::Make)},
+    {"cutoff", "With --make batwing: the angle from straight down where the intensity falls to 1 % of the peak.",
+     "DEG", Bit(RunMode::Make)},
+    {"exponent", "With --make cosine: the power of the cosine, 1 (Lambertian) when not given.", "N", Bit(RunMode::Make)},
+    {"peak", "With --make: the peak intensity in candela.", "CD", Bit(RunMode::Make)},
+    {"flux", "With --make: the luminous flux in lumens.", "LM", Bit(RunMode::Make)},
 };
 
 // What the window takes without a mode option.
@@ -272,6 +290,8 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
       return CheckFiles(command.files, out);
     case RunMode::Tables:
       return PrintTables(command.files, command.options, out, err);
+    case RunMode::Make:
+      return MakeShapeFile(command.files, command.options, err);
     case RunMode::Window:
     case RunMode::Misuse:
       break;

@@ -15,6 +15,9 @@
 //   Project1 --check FILE...      prints what is wrong with each file
 //   Project1 --tables FILE... [--json] [--height M] [--room L,W,H]
 //                                 prints the tables of a datasheet of each file
+//   Project1 --make KIND [TABLE] OUT [--beam, --field, --peak-angle, --ratio,
+//            --cutoff, --exponent, --peak | --flux]
+//                                 writes a curve made from numbers (cli/MakeCommand.h)
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -39,6 +42,7 @@ enum class RunMode {
   Report,   // --report: the photometric report of IN written as OUT (PDF or SVG)
   Check,    // --check: what is wrong with each file
   Tables,   // --tables: the tables of a datasheet of each file
+  Make,     // --make: a curve made from numbers written as OUT
   Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 

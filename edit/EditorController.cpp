@@ -113,6 +113,32 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 
 void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
 
+void EditorController::PreviewCurve(const Curve& curve) {
+  if (!trialFrom_) trialFrom_ = IntensityCurve;
+  if (IntensityCurve == curve) return;
+  IntensityCurve = curve;
+  view_.RepaintAll();
+  NotifyCurveListeners();
+}
+
+void EditorController::ApplyPreview() {
+  if (!trialFrom_) return;
+  const Curve shown = IntensityCurve;
+  IntensityCurve = *trialFrom_;
+  trialFrom_.reset();
+  ReplaceCurve(shown);
+}
+
+void EditorController::CancelPreview() {
+  if (!trialFrom_) return;
+  const bool changed = IntensityCurve != *trialFrom_;
+  IntensityCurve = *trialFrom_;
+  trialFrom_.reset();
+  if (!changed) return;
+  view_.RepaintAll();
+  NotifyCurveListeners();
+}
+
 void EditorController::SaveFile(const std::string& chosenName) {
   ExportFile(ExportFormat::SaveLayout, chosenName, LuminaireInfo{});
 }

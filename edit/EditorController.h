@@ -85,6 +85,18 @@ class EditorController {
   // Every sample 0.0 as one undo step, then the whole window repainted.
   void Reset();
 
+  // A curve on trial (the Shape window's preview). PreviewCurve shows
+  // `curve` in place of IntensityCurve, repainting the whole window and
+  // telling the listeners, with no undo step; its first call keeps the
+  // curve as it was. ApplyPreview makes the curve shown one undo step from
+  // the kept one (none when they are the same), as ReplaceCurve does;
+  // CancelPreview puts the kept curve back. Both end the trial and do
+  // nothing without one. Meant for use between drags.
+  void PreviewCurve(const Curve& curve);
+  void ApplyPreview();
+  void CancelPreview();
+  bool Previewing() const { return trialFrom_.has_value(); }
+
   // Writes the curve in the Save layout under `chosenName` (".ies" appended
   // unless it ends so). Changes nothing in memory and draws nothing.
   void SaveFile(const std::string& chosenName);
@@ -126,6 +138,7 @@ class EditorController {
   bool AfterHistoryMove(bool moved);
 
   EditorView& view_;
+  std::optional<Curve> trialFrom_;  // the curve before a preview, while one is shown
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListenerId_ = 1;
 };

@@ -162,12 +162,13 @@ std::optional<double> TableNumberValue(std::string_view text, bool decimalComma)
   }
 }
 
-Curve ParseCurveTable(std::string_view text) {
+TablePairs ParseTablePairs(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
 
-  std::vector<double> angles;
-  std::vector<double> logValues;
+  TablePairs pairs;
+  std::vector<double>& angles = pairs.angles;
+  std::vector<double>& logValues = pairs.logValues;
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
@@ -188,7 +189,12 @@ Curve ParseCurveTable(std::string_view text) {
     logValues.push_back(LogCandela(candela));
   }
   if (angles.empty()) throw EInOutError(kErrorInvalidNumericInput, "No angle and candela pairs in the table");
-  return ResampleToWholeDegrees(angles, logValues);
+  return pairs;
+}
+
+Curve ParseCurveTable(std::string_view text) {
+  const TablePairs pairs = ParseTablePairs(text);
+  return ResampleToWholeDegrees(pairs.angles, pairs.logValues);
 }
 
 std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma) {

@@ -62,6 +62,15 @@ std::optional<double> TableNumberValue(std::string_view text, bool decimalComma)
 // malformed table, and for one without any pair.
 Curve ParseCurveTable(std::string_view text);
 
+// The pairs of a table's text as read, before the resampling: the angles
+// and the logarithms of the candela values, each floored at 0.001 cd.
+// Throws as ParseCurveTable.
+struct TablePairs {
+  std::vector<double> angles;
+  std::vector<double> logValues;
+};
+TablePairs ParseTablePairs(std::string_view text);
+
 // Reads the file `fileName` (used as it stands) with ReadWholeFile and
 // returns ParseCurveTable of its bytes. Throws EInOutError on any failure.
 Curve LoadTableFile(const std::string& fileName);

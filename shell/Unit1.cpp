@@ -17,6 +17,7 @@
 #include "shell/EulumdatImport.h"
 #include "shell/RoomForm.h"
 #include "shell/FileDialogs.h"
+#include "shell/ShapeWindow.h"
 #include "shell/ValueCommands.h"
 
 TForm1* Form1 = nullptr;
@@ -103,6 +104,7 @@ TForm1::TForm1()
   DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
   EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
   RoomCommands = new TRoomCommands(this, controller_, *EditorActions);
+  ShapeCommands = new TShapeCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.

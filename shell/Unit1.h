@@ -26,6 +26,7 @@ class TValueCommands;
 class TDiagramsCommands;
 class TEulumdatImport;
 class TRoomCommands;
+class TShapeCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -65,6 +66,8 @@ class TForm1 : public QWidget, private EditorView {
   TDiagramsCommands* DiagramsCommands;
   TEulumdatImport* EulumdatImport;
   TRoomCommands* RoomCommands;  // "Room…"
+  // The Shape window, an entry of the context menu.
+  TShapeCommands* ShapeCommands;
 
   // Event handlers.
   void FormCreate();

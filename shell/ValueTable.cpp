@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "model/LightModel.h"
 #include "platform/InOutError.h"
 #include "shell/Application.h"
+#include "shell/ShapeWindow.h"
 
 namespace {
 
@@ -83,9 +85,16 @@ TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QLi
 
   Message = new QLabel(this);
   Message->setWordWrap(true);
+  // The Shape window, opened through the main window's entry.
+  ShapeButton = new QPushButton(QString::fromUtf8(kShapeEntryCaption), this);
+  connect(ShapeButton, &QPushButton::clicked, this, [shared] {
+    for (QAction* action : shared)
+      if (action->objectName() == QString::fromUtf8(kShapeActionName)) action->trigger();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Grid);
   layout->addWidget(Message);
+  layout->addWidget(ShapeButton);
   resize(280, 640);
 
   refresh_.setSingleShot(true);

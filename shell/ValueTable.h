@@ -28,6 +28,7 @@
 class EditorController;
 class QAction;
 class QLabel;
+class QPushButton;
 
 inline constexpr const char* kValueTableCaption = "Values";
 inline constexpr int kRefreshMs = 16;
@@ -66,6 +67,7 @@ class TValueTable : public QWidget {
 
   TValueGrid* Grid;
   QLabel* Message;  // the last refusal, empty when there is none
+  QPushButton* ShapeButton;  // "Shape…": opens the Shape window
 
  private:
   void MarkOutOfDate();
