@@ -1,0 +1,3 @@
+#include "datasheet/DatasheetText.h"
+
+std::string DatasheetNumber(double, int) { return "n/a"; }
