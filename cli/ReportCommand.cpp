@@ -1,6 +1,10 @@
 #include "cli/ReportCommand.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
+#include <memory>
+#include <system_error>
 #include <optional>
 #include <ostream>
 
@@ -8,6 +12,7 @@
 #include "cli/LuminaireOptions.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
+#include "photometric/PhotometricFile.h"
 #include "platform/InOutError.h"
 #include "report/Report.h"
 
@@ -21,8 +26,33 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   if (!luminaire) return kExitMisuse;
 
   ReportContent content{{}, *luminaire, TodaysDate()};
+  const std::string units = OptionValue(options, "units");
+  if (units == "cdklm") {
+    content.units = DiagramUnits::CandelaPerKlm;
+  } else if (!units.empty() && units != "cd") {
+    err << "Project1: --units is cd or cdklm, not \"" << units << "\".\n";
+    return kExitMisuse;
+  }
+  const std::string height = OptionValue(options, "height");
+  if (!height.empty()) {
+    double metres = 0;
+    const auto [end, error] = std::from_chars(height.data(), height.data() + height.size(), metres);
+    if (error != std::errc() || end != height.data() + height.size() || !std::isfinite(metres) || !(metres > 0)) {
+      err << "Project1: --height is a mounting height in metres, more than 0, with \".\" as the decimal point, not \""
+          << height << "\".\n";
+      return kExitMisuse;
+    }
+    content.mountingHeightM = metres;
+  }
   try {
     content.curve = LoadCurveFile(in);
+    // The report is of the file's own data where the strict readers take it.
+    content.fileName = in;
+    try {
+      content.file = std::make_shared<const PhotometricData>(ReadPhotometricFile(in));
+    } catch (const std::exception&) {
+      content.file = nullptr;  // a table, or a file only the curve's reader takes
+    }
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;

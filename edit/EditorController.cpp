@@ -5,6 +5,7 @@
 #include "edit/CurveEditing.h"
 #include "edit/FileNotice.h"
 #include "edit/History.h"
+#include "edit/LoadedFile.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
 #include "ies/CurveFile.h"
@@ -87,7 +88,13 @@ void EditorController::ImportEulumdatFile(const std::string& fileName) {
 }
 
 void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat) {
-  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, FileNoticeOf(fileName, eulumdat));
+  // The file read whole once, for the notice, the diagrams and the report;
+  // the export form's fields become the file's.
+  std::shared_ptr<const PhotometricData> data = ReadFileData(fileName, eulumdat);
+  RememberedLuminaire() = data ? LuminaireOfFile(*data) : LuminaireInfo{};
+  std::vector<std::string> notice = data ? FileNoticeOfData(*data) : std::vector<std::string>{};
+  SetLoadedFile(LoadedFile{fileName, std::move(data), curve});
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(notice));
 }
 
 void EditorController::Load() {

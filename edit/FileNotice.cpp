@@ -19,11 +19,15 @@ std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat
   try {
     const std::string bytes = ReadWholeFile(fileName);
     const PhotometricData data = eulumdat ? ReadEulumdatPhotometry(bytes) : ReadLm63Photometry(bytes);
-    return CurveNoticeForms(ComputeFileFigures(data));
+    return FileNoticeOfData(data);
   } catch (const std::exception&) {
     // A file that only the curve's reader takes: nothing to say about it.
     return {};
   }
+}
+
+std::vector<std::string> FileNoticeOfData(const PhotometricData& data) {
+  return CurveNoticeForms(ComputeFileFigures(data));
 }
 
 void SetFileNotice(std::vector<std::string> forms) { shownNotice = std::move(forms); }

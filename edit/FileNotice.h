@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "photometric/PhotometricData.h"
+
 // The notice's forms, fullest first (CurveNoticeForms), of the file
 // `fileName` read strictly as EULUMDAT or LM-63; none when the curve shows
 // it all or the strict reader does not take the file.
 std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat);
+// The same of data already read.
+std::vector<std::string> FileNoticeOfData(const PhotometricData& data);
 
 // The notice the readout shows now; empty for none.
 void SetFileNotice(std::vector<std::string> forms);

@@ -15,8 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/DatasheetText.h"
+#include "model/SheetNumbers.h"
 #include "model/LogDecades.h"
+#include "report/LabelRoom.h"
 #include "model/PhotometryText.h"
 #include "model/WindowLayout.h"
 #include "render/Readout.h"
@@ -66,46 +67,11 @@ void Title(QPainter& painter, const QString& text) {
   painter.drawText(QRectF(8, 2, 504, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-QString Text(double value, const char* unit) { return Q(DatasheetNumber(value)) + QString::fromUtf8(unit); }
+QString Text(double value, const char* unit) { return Q(SheetNumber(value)) + QString::fromUtf8(unit); }
 
 std::string FileNameAlone(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Where labels already stand, and the lines they must keep clear of.
-class LabelRoom {
- public:
-  void Take(const QRectF& box) { taken_.push_back(box); }
-  void AvoidLine(const QPolygonF& line) { lines_.push_back(line); }
-  bool Free(const QRectF& box) const {
-    for (const QRectF& taken : taken_)
-      if (taken.intersects(box)) return false;
-    for (const QPolygonF& line : lines_) {
-      for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF a = line[i - 1], b = line[i];
-        const int steps = 1 + static_cast<int>(std::hypot(b.x() - a.x(), b.y() - a.y()) / 2);
-        for (int k = 0; k <= steps; ++k) {
-          if (box.contains(a + (b - a) * (static_cast<double>(k) / steps))) return false;
-        }
-      }
-    }
-    return true;
-  }
-
- private:
-  std::vector<QRectF> taken_;
-  std::vector<QPolygonF> lines_;
-};
-
-// The box that `text` takes in `font` when drawn at `anchor` with
-// `alignment` (left or centred, vertically centred).
-QRectF TextBox(const QFont& font, const QString& text, QPointF anchor, bool centred) {
-  const QFontMetricsF metrics(font);
-  const double width = metrics.horizontalAdvance(text) + 2;
-  const double height = metrics.height();
-  const double left = centred ? anchor.x() - width / 2 : anchor.x();
-  return QRectF(left, anchor.y() - height / 2, width, height);
 }
 
 void DrawTextIn(QPainter& painter, const QRectF& box, const QString& text) {
@@ -259,7 +225,7 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
   for (const double ring : polar.ringsCd) {
     const double r = radius * ring / polar.FullScaleCd();
     const DiagramPoint cross = PolarPoint(clearest, r);
-    const QString text = Q(DatasheetNumber(ring));
+    const QString text = Q(SheetNumber(ring));
     // Beside the crossing, on the side of the spoke away from the
     // downward axis: above it for a spoke below the horizontal.
     const QPointF anchor = centre + QPointF(cross.x, cross.y) + QPointF(clearest < 0 ? -3 : 3, -8);
@@ -427,28 +393,28 @@ void PaintFigures(QPainter& painter, const QRectF& box, const DiagramData& data)
   const std::string degree = kDegreeSign;
   std::string first, second;
   const auto share = [](double part, double whole) {
-    return whole > 0 && std::isfinite(whole) ? " (" + DatasheetQuantity(100 * part / whole, "%") + ")" : std::string();
+    return whole > 0 && std::isfinite(whole) ? " (" + SheetQuantity(100 * part / whole, "%") + ")" : std::string();
   };
   const auto cones = [&](double beam, double field) {
     return "beam " + ConeAngleText(beam) + ", field " + ConeAngleText(field);
   };
   const auto peakInUnits = [&](double peakCd) {
     if (data.units != DiagramUnits::CandelaPerKlm) return std::string();
-    return " (" + DatasheetQuantity(peakCd * data.unitScale, UnitName(data.units)) + ")";
+    return " (" + SheetQuantity(peakCd * data.unitScale, UnitName(data.units)) + ")";
   };
   if (data.file) {
     const FileFigures& f = data.file->figures;
-    first = "Flux " + DatasheetQuantity(f.fluxLm, "lm") + ": downward " + DatasheetQuantity(f.downwardFluxLm, "lm") +
-            share(f.downwardFluxLm, f.fluxLm) + ", upward " + DatasheetQuantity(f.upwardFluxLm, "lm") +
+    first = "Flux " + SheetQuantity(f.fluxLm, "lm") + ": downward " + SheetQuantity(f.downwardFluxLm, "lm") +
+            share(f.downwardFluxLm, f.fluxLm) + ", upward " + SheetQuantity(f.upwardFluxLm, "lm") +
             share(f.upwardFluxLm, f.fluxLm);
-    if (std::isfinite(f.lor)) first += "; LOR " + DatasheetQuantity(100 * f.lor, "%");
-    second = "Peak " + DatasheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at C " +
-             DatasheetNumber(f.peakCDeg) + degree + ", \u03B3 " + DatasheetNumber(f.peakGammaDeg) + degree + "; " +
+    if (std::isfinite(f.lor)) first += "; LOR " + SheetQuantity(100 * f.lor, "%");
+    second = "Peak " + SheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at C " +
+             SheetNumber(f.peakCDeg) + degree + ", \u03B3 " + SheetNumber(f.peakGammaDeg) + degree + "; " +
              cones(f.beamAngleDeg, f.fieldAngleDeg) + " (mean plane)";
   } else {
     const PhotometricFigures& f = data.figures;
-    first = "Flux " + DatasheetQuantity(f.fluxLm, "lm") + ", all of it downward (0..90" + degree + ")";
-    second = "Peak " + DatasheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at " +
+    first = "Flux " + SheetQuantity(f.fluxLm, "lm") + ", all of it downward (0..90" + degree + ")";
+    second = "Peak " + SheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at " +
              WholeAngleText(f.peakAngleDeg) + "; " + cones(f.beamAngleDeg, f.fieldAngleDeg);
   }
   painter.drawText(QRectF(20, 30, 500, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(first));
@@ -554,7 +520,7 @@ void PaintFittedLogChart(QPainter& painter, const QRectF& box, const DiagramData
     painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
     painter.setPen(kTextColor);
     painter.drawText(QRectF(frame.left() - 66, y - 7, 62, 14), Qt::AlignRight | Qt::AlignVCenter,
-                     Q(DatasheetNumber(std::pow(10.0, n))));
+                     Q(SheetNumber(std::pow(10.0, n))));
   }
   painter.setPen(QPen(kTextColor, 0.8));
   painter.drawRect(frame);

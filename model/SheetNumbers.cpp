@@ -1,4 +1,4 @@
-#include "model/DatasheetText.h"
+#include "model/SheetNumbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,7 +24,7 @@ std::string WithoutTrailingZeros(std::string text) {
 
 }  // namespace
 
-std::string DatasheetNumber(double value) {
+std::string SheetNumber(double value) {
   if (!std::isfinite(value)) return kNotAvailable;
   if (value == 0) return "0";
   const double magnitude = std::fabs(value);
@@ -69,4 +69,4 @@ std::string DatasheetNumber(double value) {
   return text;
 }
 
-std::string DatasheetQuantity(double value, const char* unit) { return DatasheetNumber(value) + " " + unit; }
+std::string SheetQuantity(double value, const char* unit) { return SheetNumber(value) + " " + unit; }

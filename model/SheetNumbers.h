@@ -9,7 +9,7 @@
 
 #include <string>
 
-std::string DatasheetNumber(double value);
+std::string SheetNumber(double value);
 
 // The number followed by a space and `unit` ("1 330 lm", "0.47 %").
-std::string DatasheetQuantity(double value, const char* unit);
+std::string SheetQuantity(double value, const char* unit);
