@@ -32,7 +32,7 @@ std::string SheetNumber(double value) {
   // keeps it. 999 999.5 rounds to 1.00E+6 by three digits either way.
   std::string text = SignificantText(value);
   if (magnitude >= 1e6 || magnitude < 1e-4) return WithoutTrailingZeros(text);
-  if (text.find('E') != std::string::npos) {
+  if (magnitude >= 1000 && text.find('E') != std::string::npos) {
     // 1000 up to below 1e6: "d.ddE+k", k 3..5, written out in full.
     const std::size_t e = text.find('E');
     const bool negative = text[0] == '-';
@@ -43,7 +43,7 @@ std::string SheetNumber(double value) {
     digits.append(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
     if (exponent >= 6) return WithoutTrailingZeros(text);  // rounded up to 1E+6
     text = (negative ? "-" : "") + digits;
-  } else if (magnitude < 0.01) {
+  } else if (text.find('E') != std::string::npos) {
     // The readout's form stops at 0.01; below it the same three digits
     // are written out ("0.00653"), in fixed notation by std::to_chars
     // (never localised). 0.0099996 rounds to "0.01000", then "0.01".

@@ -242,13 +242,15 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
     for (const double sign : {-1.0, 1.0}) {
       const DiagramPoint end = PolarPoint(sign * half, radius);
       painter.drawLine(centre, centre + QPointF(end.x, end.y));
+      room.AvoidLine(QPolygonF({centre, centre + QPointF(end.x, end.y)}));
     }
     const QFont font = FontOfSize(12);
     QRectF chosen;
     for (const double sign : {1.0, -1.0}) {
       for (double f = 0.92; f > 0.25 && chosen.isNull(); f -= 0.06) {
+        // Just below the line, outward from the downward axis.
         const DiagramPoint p = PolarPoint(sign * half, radius * f);
-        const QPointF anchor = centre + QPointF(p.x + 4 * sign, p.y);
+        const QPointF anchor = centre + QPointF(p.x + 4 * sign, p.y + 11);
         QRectF textBox = TextBox(font, label, anchor, false);
         if (sign < 0) textBox.moveRight(anchor.x());
         if (room.Free(textBox)) chosen = textBox;
@@ -509,10 +511,10 @@ void PaintFittedLogChart(QPainter& painter, const QRectF& box, const DiagramData
     painter.setPen(QPen(kGridColor, 0.8));
     painter.drawLine(QPointF(columnOf(g), frame.top()), QPointF(columnOf(g), frame.bottom()));
     painter.setPen(kTextColor);
-    painter.drawText(QRectF(columnOf(g) - 20, frame.bottom() + 3, 40, 14), Qt::AlignCenter,
+    painter.drawText(QRectF(columnOf(g) - 20, frame.bottom() + 8, 40, 14), Qt::AlignCenter,
                      Q(WholeAngleText(g)));
   }
-  painter.drawText(QRectF(frame.left(), frame.bottom() + 18, frame.width(), 14), Qt::AlignCenter,
+  painter.drawText(QRectF(frame.left(), frame.bottom() + 24, frame.width(), 14), Qt::AlignCenter,
                    QStringLiteral("\u03B3, from straight down"));
   for (int n = decades.low; n <= decades.high; ++n) {
     const double y = frame.bottom() - (n - decades.low) * perDecade;

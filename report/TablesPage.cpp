@@ -121,7 +121,8 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
                         QStringLiteral(" m");
   painter.drawText(QRectF(8, 2, 504, 24), Qt::AlignLeft | Qt::AlignVCenter, title);
   const QRectF square(60, 40, 440, 440);
-  const double half = floor.halfSideM > 0 && std::isfinite(floor.halfSideM) ? floor.halfSideM : 1;
+  // The square of +-2.5 h, whatever the lines hold.
+  const double half = floor.heightM > 0 && std::isfinite(floor.heightM) ? 2.5 * floor.heightM : 1;
   const auto at = [&](const FloorPoint& p) {
     return QPointF(square.left() + (p.x + half) / (2 * half) * square.width(),
                    square.bottom() - (p.y + half) / (2 * half) * square.height());
@@ -248,11 +249,10 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     }
   }
 
-  // The zonal lumens on the right.
-  Heading(painter, right, y, column, QStringLiteral("Zonal lumens"));
-  PaintFileZonalTable(painter, QRectF(right, y + 40, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
+  // The zonal lumens on the right, with their own title.
+  PaintFileZonalTable(painter, QRectF(right, y, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
                       tables);
-  y = std::max(leftY, y + 40 + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
+  y = std::max(leftY, y + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
 
   // The coefficients of utilisation across the page.
   Heading(painter, kMargin, y, width,
