@@ -14,6 +14,7 @@
 #include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
 #include "cli/ReportCommand.h"
+#include "cli/TablesCommand.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ const ModeOption kModeOptions[] = {
      "file's own data where it is a photometric file the strict readers take, else the curve), to the "
      "second FILE: PDF when its name ends in .pdf, SVG when it ends in .svg.",
      2, 2},
+    // The tables of a datasheet.
+    {RunMode::Tables, "tables",
+     "Prints the tables of a datasheet of each FILE's own data: efficacy, LOR, CIE flux code, zonal lumens, "
+     "luminance, coefficients of utilisation, spacing criterion and the illuminance at the nadir, and exits.",
+     1, kAnyNumber},
     // Checking files against the formats.
     {RunMode::Check, "check",
      "Prints what is wrong with each FILE, one line a finding (FILE:LINE: error|warning: text), and exits "
@@ -64,7 +70,13 @@ struct ModifierOption {
   unsigned modes;
 };
 const ModifierOption kModifierOptions[] = {
-    {"json", "With --info: prints one JSON object a line instead of text for people.", nullptr, Bit(RunMode::Info)},
+    {"json", "With --info or --tables: prints one JSON object a line instead of text for people.", nullptr,
+     Bit(RunMode::Info) | Bit(RunMode::Tables)},
+    {"height", "With --tables or --report: the mounting height above the floor for the illuminance, in metres "
+     "(default 2.5).", "M", Bit(RunMode::Tables) | Bit(RunMode::Report)},
+    {"room", "With --tables: also prints the average illuminance of one luminaire in a room of length, width and "
+     "height L,W,H metres by the lumen method (work plane 0.8 m, reflectances 70/50/20 %, maintenance factor 0.8).",
+     "L,W,H", Bit(RunMode::Tables)},
     {"to", "With --convert: the format to write: ies (the Save button's layout), lm63-2002 or ldt (EULUMDAT).",
      "FORMAT", Bit(RunMode::Convert)},
     {"luminaire", "With --convert or --report: the luminaire's name, for the LM-63-2002 and EULUMDAT files and "
@@ -263,6 +275,8 @@ int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream
       return WriteReportOfFile(command.files[0], command.files[1], command.options, err);
     case RunMode::Check:
       return CheckFiles(command.files, out);
+    case RunMode::Tables:
+      return PrintTables(command.files, command.options, out, err);
     case RunMode::Window:
     case RunMode::Misuse:
       break;

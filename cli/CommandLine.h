@@ -10,9 +10,11 @@
 //            [--scale-flux LM | --scale-peak CD]
 //                                 writes the curve of IN to OUT in a format
 //   Project1 --report IN OUT.pdf|OUT.svg [--luminaire TEXT]
-//            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
+//            [--manufacturer TEXT] [--lamp TEXT] [--watts W] [--height M]
 //                                 writes the photometric report of IN
 //   Project1 --check FILE...      prints what is wrong with each file
+//   Project1 --tables FILE... [--json] [--height M] [--room L,W,H]
+//                                 prints the tables of a datasheet of each file
 //   Project1 --help, --version    print and exit
 // Parsing needs no application object; the modes without a window need a
 // QCoreApplication (for the help text) and never a display.
@@ -36,6 +38,7 @@ enum class RunMode {
   Convert,  // --convert: IN written as OUT
   Report,   // --report: the photometric report of IN written as OUT (PDF or SVG)
   Check,    // --check: what is wrong with each file
+  Tables,   // --tables: the tables of a datasheet of each file
   Misuse,   // an unknown option, an option given twice or a wrong number of files: usage to standard error, status 2
 };
 

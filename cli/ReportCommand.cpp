@@ -10,6 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
+#include "cli/TablesCommand.h"
 #include "ies/CurveFile.h"
 #include "ies/ExportFormats.h"
 #include "photometric/PhotometricFile.h"
@@ -24,6 +25,8 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   }
   const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
   if (!luminaire) return kExitMisuse;
+  // The mounting height of the illuminance figures (--height).
+  if (!MountingHeightOfOptions(options, err)) return kExitMisuse;
 
   ReportContent content{{}, *luminaire, TodaysDate()};
   const std::string units = OptionValue(options, "units");

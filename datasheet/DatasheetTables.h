@@ -36,8 +36,9 @@ struct ZonalLumensRow {
 // opening's as seen from the direction (C, gamma), the opening's shape as
 // the file's format defines it:
 // - LM-63 before its 2002 edition (and the 1986 one): a box of width
-//   (along C90-C270), length (along C0-C180) and height; a flat opening
-//   when the height is 0.
+//   (along C90-C270), length (along C0-C180) and height, their magnitudes
+//   (those editions give no meaning to a sign); a flat opening when the
+//   height is 0.
 // - LM-63-2002 and later: the signs choose the shape: all positive a box;
 //   width and length negative a circle (equal) or an ellipse, with luminous
 //   sides (a vertical cylinder) when the height is positive; all three
@@ -80,9 +81,9 @@ struct CuTable {
 // the work plane at which the direct illuminance midway between two
 // luminaires, from the two, equals the illuminance straight below one from
 // that one alone: the smallest gamma above 0 where
-// (I(gamma, C) + I(gamma, C + 180)) cos^3 gamma = I(0), found between the
-// file's vertical angles (and the crossing's place linear in the
-// difference), gives 2 tan gamma. Along C0 (C = 0) and C90 (C = 90). The
+// (I(gamma, C) + I(gamma, C + 180)) cos^3 gamma = I(0), the intensity
+// linear between the file's vertical angles (the crossing found to the
+// double's precision), gives 2 tan gamma. Along C0 (C = 0) and C90 (C = 90). The
 // diagonal: four luminaires at the corners of a square, the point at its
 // centre: the sum over C = 45, 135, 225, 315 of I(gamma, C) cos^3 gamma
 // equals I(0), and the criterion is the square's side over the height,

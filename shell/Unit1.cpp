@@ -15,6 +15,7 @@
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
 #include "shell/EulumdatImport.h"
+#include "shell/RoomForm.h"
 #include "shell/FileDialogs.h"
 #include "shell/ValueCommands.h"
 
@@ -101,6 +102,7 @@ TForm1::TForm1()
   ValueCommands = new TValueCommands(this, controller_, *EditorActions);
   DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
   EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
+  RoomCommands = new TRoomCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.
@@ -114,9 +116,10 @@ TForm1::TForm1()
 }
 
 TForm1::~TForm1() {
-  // The diagrams window listens to the controller, a member that goes
-  // before the window's children do.
+  // The diagrams window and the room form listen to the controller, a
+  // member that goes before the window's children do.
   delete DiagramsCommands;
+  delete RoomCommands;
   AttachMainWindow(nullptr, clBtnFace);
   delete SaveDialog1;
   delete OpenDialog1;

@@ -25,6 +25,7 @@ class TExportCommands;
 class TValueCommands;
 class TDiagramsCommands;
 class TEulumdatImport;
+class TRoomCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -63,6 +64,7 @@ class TForm1 : public QWidget, private EditorView {
   // The diagrams window and the report, entries of the context menu.
   TDiagramsCommands* DiagramsCommands;
   TEulumdatImport* EulumdatImport;
+  TRoomCommands* RoomCommands;  // "Room…"
 
   // Event handlers.
   void FormCreate();
