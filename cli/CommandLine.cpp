@@ -89,8 +89,6 @@ const ModifierOption kModifierOptions[] = {
     {"units", "With --report: the unit of the polar diagram and the log chart: cd (candela, the default) or "
      "cdklm (candela per 1000 lumens: of the lamps for relative photometry, of the luminaire's own flux for "
      "absolute photometry and drawn curves).", "UNIT", Bit(RunMode::Report)},
-    {"height", "With --report: the mounting height in metres of the illuminance picture on page 2 (default 2.5).",
-     "M", Bit(RunMode::Report)},
     {"scale-flux", "With --convert: multiplies the curve so that its luminous flux is LM lumens.", "LM",
      Bit(RunMode::Convert)},
     {"scale-peak", "With --convert: multiplies the curve so that its peak intensity is CD candela.", "CD",

@@ -1,10 +1,7 @@
 #include "cli/ReportCommand.h"
 
-#include <charconv>
-#include <cmath>
 #include <exception>
 #include <memory>
-#include <system_error>
 #include <optional>
 #include <ostream>
 
@@ -26,26 +23,17 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
   if (!luminaire) return kExitMisuse;
   // The mounting height of the illuminance figures (--height).
-  if (!MountingHeightOfOptions(options, err)) return kExitMisuse;
+  const std::optional<double> height = MountingHeightOfOptions(options, err);
+  if (!height) return kExitMisuse;
 
   ReportContent content{{}, *luminaire, TodaysDate()};
+  content.mountingHeightM = *height;
   const std::string units = OptionValue(options, "units");
   if (units == "cdklm") {
     content.units = DiagramUnits::CandelaPerKlm;
   } else if (!units.empty() && units != "cd") {
     err << "Project1: --units is cd or cdklm, not \"" << units << "\".\n";
     return kExitMisuse;
-  }
-  const std::string height = OptionValue(options, "height");
-  if (!height.empty()) {
-    double metres = 0;
-    const auto [end, error] = std::from_chars(height.data(), height.data() + height.size(), metres);
-    if (error != std::errc() || end != height.data() + height.size() || !std::isfinite(metres) || !(metres > 0)) {
-      err << "Project1: --height is a mounting height in metres, more than 0, with \".\" as the decimal point, not \""
-          << height << "\".\n";
-      return kExitMisuse;
-    }
-    content.mountingHeightM = metres;
   }
   try {
     content.curve = LoadCurveFile(in);
