@@ -204,18 +204,22 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
   // The rings' values along the spoke with the least light, each beside
   // the ring where it crosses the spoke; one that would stand on another
   // label or on a line is left out (the title's scale gives the rest).
+  // The light near each spoke: the farthest point of the lines within 8
+  // degrees of it (each point's angle and radius found once).
+  std::vector<std::pair<double, double>> polarPoints;
+  for (const QPolygonF& line : lines) {
+    for (const QPointF& p : line) {
+      const QPointF d = p - centre;
+      polarPoints.emplace_back(std::atan2(d.x(), d.y()) * 180 / std::numbers::pi, std::hypot(d.x(), d.y()));
+    }
+  }
   int clearest = polar.spokesDeg.empty() ? 0 : polar.spokesDeg.front();
   double least = std::numeric_limits<double>::infinity();
   for (const int angle : polar.spokesDeg) {
     if (std::abs(angle) == 180 || (!polar.fullCircle && angle == 0)) continue;
     double most = 0;
-    for (const QPolygonF& line : lines) {
-      for (const QPointF& p : line) {
-        const QPointF d = p - centre;
-        const double a = std::atan2(d.x(), d.y()) * 180 / std::numbers::pi;
-        if (std::abs(a - angle) <= 8) most = std::max(most, std::hypot(d.x(), d.y()));
-      }
-    }
+    for (const auto& [a, r] : polarPoints)
+      if (std::abs(a - angle) <= 8) most = std::max(most, r);
     if (most < least) {
       least = most;
       clearest = angle;
@@ -246,14 +250,17 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
     }
     const QFont font = FontOfSize(12);
     QRectF chosen;
+    // Just below the line, else just above it, on the right, else on the
+    // left; from near the outer ring inwards.
     for (const double sign : {1.0, -1.0}) {
-      for (double f = 0.92; f > 0.25 && chosen.isNull(); f -= 0.06) {
-        // Just below the line, outward from the downward axis.
-        const DiagramPoint p = PolarPoint(sign * half, radius * f);
-        const QPointF anchor = centre + QPointF(p.x + 4 * sign, p.y + 11);
-        QRectF textBox = TextBox(font, label, anchor, false);
-        if (sign < 0) textBox.moveRight(anchor.x());
-        if (room.Free(textBox)) chosen = textBox;
+      for (const double below : {11.0, -11.0}) {
+        for (double f = 0.92; f > 0.25 && chosen.isNull(); f -= 0.06) {
+          const DiagramPoint p = PolarPoint(sign * half, radius * f);
+          const QPointF anchor = centre + QPointF(p.x + 4 * sign, p.y + below);
+          QRectF textBox = TextBox(font, label, anchor, false);
+          if (sign < 0) textBox.moveRight(anchor.x());
+          if (room.Free(textBox)) chosen = textBox;
+        }
       }
     }
     if (chosen.isNull()) return;  // no room anywhere: the figures give it
@@ -282,7 +289,9 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
   painter.setFont(legendFont);
   for (std::size_t i = 0; i < polar.sections.size(); ++i) {
     const QString text = Q(polar.sections[i].label);
-    const double y = polar.fullCircle ? PolarSizeOf(data).height() - 12 - 16.0 * static_cast<double>(i) : 12 + 16.0 * static_cast<double>(i);
+    const double fromBottom = static_cast<double>(polar.sections.size() - 1 - i);
+    const double y = polar.fullCircle ? PolarSizeOf(data).height() - 12 - 16.0 * fromBottom
+                                      : 12 + 16.0 * static_cast<double>(i);
     QRectF textBox = TextBox(legendFont, text, QPointF(0, y), false);
     textBox.moveRight(510);
     const QColor color = kSectionColors[i % 2];

@@ -12,14 +12,19 @@
 class LabelRoom {
  public:
   void Take(const QRectF& box) { taken_.push_back(box); }
-  void AvoidLine(const QPolygonF& line) { lines_.push_back(line); }
-  // Covers no label taken and no point of the lines (each segment sampled
-  // every 2 units).
+  // The line's points, each segment sampled every 2 units, kept with their
+  // bounds (sampled once here, not at every question).
+  void AvoidLine(const QPolygonF& line);
+  // Covers no label taken and no sampled point of the lines.
   bool Free(const QRectF& box) const;
 
  private:
+  struct Samples {
+    QRectF bounds;
+    std::vector<QPointF> points;
+  };
   std::vector<QRectF> taken_;
-  std::vector<QPolygonF> lines_;
+  std::vector<Samples> lines_;
 };
 
 // The box that `text` takes in `font` drawn from `anchor`: starting there

@@ -208,7 +208,10 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
   Heading(painter, kMargin, y, column, QStringLiteral("Flux and efficacy"));
   const auto& code = tables.cieFluxCode;
   std::string cie;
-  for (std::size_t i = 0; i < code.size(); ++i) cie += (i ? " " : "") + std::to_string(code[i]);
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (i > 0) cie += ' ';
+    cie += std::to_string(code[i]);
+  }
   double leftY = Pairs(painter, kMargin, y + 56, column,
                        {{"Luminaire flux", Fixed(tables.fluxLm, 0, "lm")},
                         {"Downward, upward", Fixed(tables.downwardFluxLm, 0, "lm") + ", " +
