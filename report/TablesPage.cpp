@@ -44,6 +44,13 @@ std::string Fixed(double value, int decimals, const char* unit = "") {
   return text;
 }
 
+// Lumens as tables print them: whole from 100 up ("5 301 lm"), else with
+// three significant digits ("6.28 lm"); likewise lm/W from 10 up.
+std::string Whole(double value, double from, const char* unit) {
+  if (!std::isfinite(value)) return std::string(kNotAvailable) + " " + unit;
+  return (std::fabs(value) >= from ? DatasheetNumber(value, 0) : SheetNumber(value)) + " " + unit;
+}
+
 // Saves the painter and maps `logical` units into `box`, alike both ways.
 class Fitted {
  public:
@@ -107,7 +114,7 @@ void PaintFileZonalTable(QPainter& painter, const QRectF& box, const DatasheetTa
   painter.setFont(Font(12));
   for (const ZonalLumensRow& z : tables.zonalLumens) {
     row({DatasheetNumber(z.fromDeg, 0) + "\u2013" + DatasheetNumber(z.toDeg, 0) + kDegreeSign,
-         Fixed(z.lm, z.lm < 100 ? 1 : 0, "lm"), Fixed(z.cumulativeLm, z.cumulativeLm < 100 ? 1 : 0, "lm"),
+         Whole(z.lm, 100, "lm"), Whole(z.cumulativeLm, 100, "lm"),
          Percent(z.cumulativeShareOfLuminaire), Percent(z.cumulativeShareOfLamps)});
   }
 }
@@ -213,13 +220,13 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     cie += std::to_string(code[i]);
   }
   double leftY = Pairs(painter, kMargin, y + 56, column,
-                       {{"Luminaire flux", Fixed(tables.fluxLm, 0, "lm")},
-                        {"Downward, upward", Fixed(tables.downwardFluxLm, 0, "lm") + ", " +
-                                                 Fixed(tables.upwardFluxLm, 0, "lm")},
-                        {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Fixed(tables.lampFluxLm, 0, "lm")
+                       {{"Luminaire flux", Whole(tables.fluxLm, 100, "lm")},
+                        {"Downward, upward", Whole(tables.downwardFluxLm, 100, "lm") + ", " +
+                                                 Whole(tables.upwardFluxLm, 100, "lm")},
+                        {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Whole(tables.lampFluxLm, 100, "lm")
                                                                         : std::string("absolute photometry")},
-                        {"Input watts", tables.inputWatts > 0 ? Fixed(tables.inputWatts, 1, "W") : "not given"},
-                        {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Fixed(tables.efficacyLmPerW, 1, "lm/W")
+                        {"Input watts", tables.inputWatts > 0 ? SheetQuantity(tables.inputWatts, "W") : "not given"},
+                        {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Whole(tables.efficacyLmPerW, 10, "lm/W")
                                                                           : std::string("not given")},
                         {"LOR, DLOR, ULOR", Percent(tables.lor) + ", " + Percent(tables.dlor) + ", " +
                                                 Percent(tables.ulor)},

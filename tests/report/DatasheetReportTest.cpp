@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextItem>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -141,6 +142,13 @@ TEST(DatasheetReport, NoLabelStandsOverAnotherOnEitherPageOrOnTheWindowsSheet) {
         PaintReportPage(painter, QRectF(0, 0, 2100, 2970), content, page);
       }
       EXPECT_GT(device.engine.boxes.size(), 20u) << name;
+      // The page is filled: above the footer, text reaches into the page's
+      // bottom fifth.
+      double lowest = 0;
+      for (const TextBox& text : device.engine.boxes) {
+        if (text.box.bottom() < 2970 - 150 - 60) lowest = std::max(lowest, text.box.bottom());
+      }
+      EXPECT_GT(lowest, 0.8 * 2970) << name << ", page " << page;
       for (const std::string& overlap : Overlaps(device.engine.boxes)) {
         ADD_FAILURE() << name << ", page " << page << ": " << overlap;
       }
