@@ -27,48 +27,6 @@ double OnCircle(double angle) {
   return a >= 360 ? 0.0 : a;
 }
 
-// The intensity of a file in any direction: the planes round the full
-// circle, sorted, linear in C between two of them and linear in gamma
-// between the vertical angles.
-class Sampler {
- public:
-  explicit Sampler(const PhotometricData& data) : data_(data), circle_(FullCircle(data.horizontal)) {}
-
-  double At(double cDeg, double gammaDeg) const {
-    if (data_.vertical.empty() || circle_.empty()) return 0;
-    const double c = OnCircle(cDeg);
-    if (circle_.size() == 1) return InPlane(circle_[0].plane, gammaDeg);
-    // The planes on either side of c, round the circle.
-    const auto above = std::lower_bound(circle_.begin(), circle_.end(), c,
-                                        [](const CirclePlane& p, double value) { return p.angle < value; });
-    if (above != circle_.end() && above->angle == c) return InPlane(above->plane, gammaDeg);
-    const CirclePlane& hi = above == circle_.end() ? circle_.front() : *above;
-    const CirclePlane& lo = above == circle_.begin() ? circle_.back() : *(above - 1);
-    double loAngle = lo.angle, hiAngle = hi.angle;
-    if (hiAngle <= loAngle) hiAngle += 360;
-    double at = c;
-    if (at < loAngle) at += 360;
-    const double t = (at - loAngle) / (hiAngle - loAngle);
-    return (1 - t) * InPlane(lo.plane, gammaDeg) + t * InPlane(hi.plane, gammaDeg);
-  }
-
-  double InPlane(std::size_t plane, double gammaDeg) const {
-    const std::vector<double>& v = data_.vertical;
-    const double g = std::clamp(gammaDeg, 0.0, 180.0);
-    if (g < v.front() || g > v.back()) return 0;
-    const auto upper = std::lower_bound(v.begin(), v.end(), g);
-    const std::size_t k = static_cast<std::size_t>(upper - v.begin());
-    if (*upper == g) return data_.At(plane, k);
-    const double a = v[k - 1], b = v[k];
-    const double t = (g - a) / (b - a);
-    return (1 - t) * data_.At(plane, k - 1) + t * data_.At(plane, k);
-  }
-
- private:
-  const PhotometricData& data_;
-  std::vector<CirclePlane> circle_;
-};
-
 // The integral of I sin(gamma) over [a, b] (degrees), I linear from ia to
 // ib (the closed form of photometric/FileFigures.h).
 Real Segment(Real a, Real b, Real ia, Real ib) {
@@ -198,7 +156,7 @@ double ProjectedArea(const PhotometricData& data, double cDeg, double gammaDeg) 
 // The smallest gamma in (0, 90] where sum over `planes` of I(gamma, C)
 // cos^3 gamma falls to `target`, the intensity linear between the file's
 // vertical angles; NaN when there is none.
-double Crossing(const Sampler& sampler, const PhotometricData& data, const std::vector<double>& planes,
+double Crossing(const IntensitySampler& sampler, const PhotometricData& data, const std::vector<double>& planes,
                 double target) {
   if (!(target > 0)) return kNaN;
   const auto excess = [&](double gamma) {
@@ -263,8 +221,43 @@ double CavityReflectance(double ratio, double base, double wall) {
 
 }  // namespace
 
+IntensitySampler::IntensitySampler(const PhotometricData& data) : data_(data), circle_(FullCircle(data.horizontal)) {}
+
+// Linear in C between the planes on either side round the circle, linear
+// in gamma between the vertical angles.
+double IntensitySampler::At(double cDeg, double gammaDeg) const {
+  if (data_.vertical.empty() || circle_.empty()) return 0;
+  const double c = OnCircle(cDeg);
+  if (circle_.size() == 1) return InPlane(circle_[0].plane, gammaDeg);
+  const auto above = std::lower_bound(circle_.begin(), circle_.end(), c,
+                                      [](const CirclePlane& p, double value) { return p.angle < value; });
+  if (above != circle_.end() && above->angle == c) return InPlane(above->plane, gammaDeg);
+  const CirclePlane& hi = above == circle_.end() ? circle_.front() : *above;
+  const CirclePlane& lo = above == circle_.begin() ? circle_.back() : *(above - 1);
+  const double loAngle = lo.angle;
+  double hiAngle = hi.angle;
+  if (hiAngle <= loAngle) hiAngle += 360;
+  double at = c;
+  if (at < loAngle) at += 360;
+  const double t = (at - loAngle) / (hiAngle - loAngle);
+  return (1 - t) * InPlane(lo.plane, gammaDeg) + t * InPlane(hi.plane, gammaDeg);
+}
+
+double IntensitySampler::InPlane(std::size_t plane, double gammaDeg) const {
+  const std::vector<double>& v = data_.vertical;
+  if (v.empty() || plane >= data_.horizontal.size()) return 0;
+  const double g = std::clamp(gammaDeg, 0.0, 180.0);
+  if (!(g >= v.front() && g <= v.back())) return 0;
+  const auto upper = std::lower_bound(v.begin(), v.end(), g);
+  const std::size_t k = static_cast<std::size_t>(upper - v.begin());
+  if (*upper == g) return data_.At(plane, k);
+  const double a = v[k - 1], b = v[k];
+  const double t = (g - a) / (b - a);
+  return (1 - t) * data_.At(plane, k - 1) + t * data_.At(plane, k);
+}
+
 double IntensityAt(const PhotometricData& data, double cDeg, double gammaDeg) {
-  return Sampler(data).At(cDeg, gammaDeg);
+  return IntensitySampler(data).At(cDeg, gammaDeg);
 }
 
 std::array<double, 18> CavityZoneFractions(const PhotometricData& data) {
@@ -342,7 +335,7 @@ DatasheetTables ComputeDatasheetTables(const PhotometricData& data) {
     row.cumulativeShareOfLamps = haveLamps ? ToDouble(cumulative / lamps) : kNaN;
   }
 
-  const Sampler sampler(data);
+  const IntensitySampler sampler(data);
   t.luminance.given = true;
   for (std::size_t i = 0; i < LuminanceTable::kGammaDeg.size(); ++i) {
     const double gamma = LuminanceTable::kGammaDeg[i];
@@ -480,7 +473,7 @@ FloorIlluminance ComputeFloorIlluminance(const PhotometricData& data, double hei
     result.nadirLux = result.maxLux = kNaN;
     return result;
   }
-  const Sampler sampler(data);
+  const IntensitySampler sampler(data);
   const double h2 = heightM * heightM, step = 2 * result.halfSideM / (n - 1);
   result.lux.resize(static_cast<std::size_t>(n) * n);
   result.maxLux = 0;

@@ -18,8 +18,23 @@
 #include "photometric/PhotometricData.h"
 
 // The intensity in candela in the direction (C, gamma), degrees, C taken
-// modulo 360 and gamma clamped to 0..180.
+// modulo 360 and gamma clamped to 0..180. Finds the planes round the circle
+// at each call: for many directions of one file, IntensitySampler.
 double IntensityAt(const PhotometricData& data, double cDeg, double gammaDeg);
+
+// IntensityAt for many directions of one file, the planes round the circle
+// found once. It refers to `data`, which must outlive it and not change.
+class IntensitySampler {
+ public:
+  explicit IntensitySampler(const PhotometricData& data);
+  double At(double cDeg, double gammaDeg) const;
+  // The intensity in the file's plane `plane` (an index of horizontal).
+  double InPlane(std::size_t plane, double gammaDeg) const;
+
+ private:
+  const PhotometricData& data_;
+  std::vector<CirclePlane> circle_;
+};
 
 // The flux of one 10-degree zone, from `fromDeg` to `fromDeg` + 10.
 struct ZonalLumensRow {

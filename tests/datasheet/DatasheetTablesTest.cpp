@@ -48,6 +48,41 @@ PhotometricData NarrowDownlight() {
   return File({0}, 0, 90, 5, [](double, double g) { return g <= 5 ? 1000.0 : 0.0; }, -1);
 }
 
+// Between planes linear in C round the circle the planes stand for;
+// between vertical angles linear in gamma; no light beyond them.
+TEST(DatasheetIntensity, InterpolatedAndMirroredRoundTheCircle) {
+  const auto value = [](double c, double g) { return 1000 + 10 * c + g; };
+  const PhotometricData half = File({0, 30, 60, 90, 120, 150, 180}, 0, 90, 10, value, 1000);
+  const IntensitySampler sampler(half);
+  EXPECT_DOUBLE_EQ(sampler.At(30, 20), value(30, 20));
+  EXPECT_DOUBLE_EQ(sampler.At(45, 25), value(45, 25));  // linear in both
+  EXPECT_DOUBLE_EQ(sampler.At(270, 20), value(90, 20));  // C270 mirrors C90
+  EXPECT_DOUBLE_EQ(sampler.At(-30, 20), value(30, 20));  // C330 mirrors C30
+  EXPECT_DOUBLE_EQ(sampler.At(0, 95), 0);
+  EXPECT_DOUBLE_EQ(IntensityAt(half, 400, 20), value(40, 20));
+
+  // A full circle without its closing 360 wraps round from 345 to 0.
+  std::vector<double> planes;
+  for (int c = 0; c < 360; c += 15) planes.push_back(c);
+  const PhotometricData full = File(planes, 0, 180, 5, value, 1000);
+  EXPECT_DOUBLE_EQ(IntensityAt(full, 352.5, 40), (value(345, 40) + value(0, 40)) / 2);
+}
+
+// Data the readers would not give but a caller might: no crash, and no
+// figure that is not one.
+TEST(DatasheetFluxes, DegenerateDataGiveNoFalseFigures) {
+  PhotometricData single = File({0}, 0, 0, 1, [](double, double) { return 5.0; }, 100);
+  const DatasheetTables t = ComputeDatasheetTables(single);
+  EXPECT_EQ(t.fluxLm, 0);
+  EXPECT_EQ(t.cieFluxCode, (std::array<int, 5>{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(t.luminance.given);
+  const PhotometricData dark = File({0}, 0, 90, 5, [](double, double) { return 0.0; }, 100);
+  const DatasheetTables none = ComputeDatasheetTables(dark);
+  EXPECT_TRUE(std::isnan(none.spacing.c0));
+  EXPECT_EQ(none.cu.values[3][0], 0);
+  EXPECT_TRUE(ComputeFloorIlluminance(dark, 2.5).isolux.empty());
+}
+
 TEST(DatasheetFluxes, UniformSphereZonesEfficacyRatiosAndFluxCode) {
   PhotometricData data = UniformSphere();
   data.inputWatts = 20;
