@@ -46,7 +46,8 @@ const ModeOption kModeOptions[] = {
      "button's layout of the curve that Load draws.",
      2, 2},
     {RunMode::Report, "report",
-     "Reads the first FILE as the Load button reads it and writes its photometric report, one A4 page, to the "
+     "Reads the first FILE as the Load button reads it and writes its photometric report, two A4 pages (the "
+     "file's own data where it is a photometric file the strict readers take, else the curve), to the "
      "second FILE: PDF when its name ends in .pdf, SVG when it ends in .svg.",
      2, 2},
     // The tables of a datasheet.
@@ -92,6 +93,9 @@ const ModifierOption kModifierOptions[] = {
     {"lamp", "With --convert or --report: the lamp.", "TEXT", Bit(RunMode::Convert) | Bit(RunMode::Report)},
     {"watts", "With --convert or --report: the input watts, a number of 0 or more.", "W",
      Bit(RunMode::Convert) | Bit(RunMode::Report)},
+    {"units", "With --report: the unit of the polar diagram and the log chart: cd (candela, the default) or "
+     "cdklm (candela per 1000 lumens: of the lamps for relative photometry, of the luminaire's own flux for "
+     "absolute photometry and drawn curves).", "UNIT", Bit(RunMode::Report)},
     {"scale-flux", "With --convert: multiplies every value so that the file's luminous flux (the whole sphere) "
      "is LM lumens; the curve's zonal flux where a table or the Save layout is read or written.", "LM",
      Bit(RunMode::Convert)},

@@ -1,6 +1,7 @@
 #include "cli/ReportCommand.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -24,11 +25,27 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   const std::optional<LuminaireInfo> luminaire = LuminaireOfOptions(options, err);
   if (!luminaire) return kExitMisuse;
   // The mounting height of the illuminance figures (--height).
-  if (!MountingHeightOfOptions(options, err)) return kExitMisuse;
+  const std::optional<double> height = MountingHeightOfOptions(options, err);
+  if (!height) return kExitMisuse;
 
   ReportContent content{{}, *luminaire, TodaysDate()};
+  content.mountingHeightM = *height;
+  const std::string units = OptionValue(options, "units");
+  if (units == "cdklm") {
+    content.units = DiagramUnits::CandelaPerKlm;
+  } else if (!units.empty() && units != "cd") {
+    err << "Project1: --units is cd or cdklm, not \"" << units << "\".\n";
+    return kExitMisuse;
+  }
   try {
     content.curve = LoadCurveFile(in);
+    // The report is of the file's own data where the strict readers take it.
+    content.fileName = in;
+    try {
+      content.file = std::make_shared<const PhotometricData>(ReadPhotometricFile(in));
+    } catch (const std::exception&) {
+      content.file = nullptr;  // a table, or a file only the curve's reader takes
+    }
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;

@@ -6,6 +6,7 @@
 #include "edit/FileErrorNames.h"
 #include "edit/FileNotice.h"
 #include "edit/History.h"
+#include "edit/LoadedFile.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
 #include "ies/CurveFile.h"
@@ -100,7 +101,12 @@ void EditorController::ImportEulumdatFile(const std::string& fileName) {
 }
 
 void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat) {
-  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, FileNoticeOf(fileName, eulumdat));
+  // The file read whole once, for the notice, the diagrams and the report;
+  // the export form's fields become the file's.
+  StrictReading reading = ReadFileStrictly(fileName, eulumdat);
+  RememberedLuminaire() = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
+  SetLoadedFile(LoadedFile{fileName, std::move(reading.data), curve});
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(reading.notice));
 }
 
 void EditorController::Load() {

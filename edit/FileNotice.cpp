@@ -17,20 +17,26 @@ std::vector<std::string> shownNotice;
 
 }  // namespace
 
-std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat) {
+StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat) {
   if (IsTableFileName(fileName)) return {};  // a table holds the curve and nothing more
   try {
     const std::string bytes = ReadWholeFile(fileName);
-    const PhotometricData data = eulumdat ? ReadEulumdatPhotometry(bytes) : ReadLm63Photometry(bytes);
-    return CurveNoticeForms(ComputeFileFigures(data));
+    auto data = std::make_shared<const PhotometricData>(eulumdat ? ReadEulumdatPhotometry(bytes)
+                                                                 : ReadLm63Photometry(bytes));
+    std::vector<std::string> notice = FileNoticeOfData(*data);
+    return {std::move(data), std::move(notice)};
   } catch (const EPhotometricFile& finding) {
     // The curve's reader took a file that the strict reader refuses: the
     // curve may not be what the file meant.
-    return DamageNoticeForms(finding, eulumdat);
+    return {nullptr, DamageNoticeForms(finding, eulumdat)};
   } catch (const std::exception&) {
     // The file could not be read again: nothing to say about it.
     return {};
   }
+}
+
+std::vector<std::string> FileNoticeOfData(const PhotometricData& data) {
+  return CurveNoticeForms(ComputeFileFigures(data));
 }
 
 void SetFileNotice(std::vector<std::string> forms) { shownNotice = std::move(forms); }

@@ -3,15 +3,29 @@
 // degrees, C-planes that differ), said in the readout's last line while the
 // pointer is over no sample, until the next drag, Reset, Undo, Redo or Load.
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// The notice's forms, fullest first (CurveNoticeForms), of the file
-// `fileName` read strictly as EULUMDAT or LM-63; none when the curve shows
-// it all. A file that the strict reader refuses gets the strict reader's
-// finding (DamageNoticeForms): "damaged file: line 16: ...; read by
-// position".
-std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat);
+#include "photometric/PhotometricData.h"
+
+// A file read once by the strict reader: its whole data, and the notice's
+// forms, fullest first (CurveNoticeForms); none when the curve shows it all.
+// A file that the strict reader refuses has no data and the strict reader's
+// finding for its notice (DamageNoticeForms): "damaged file: line 16: ...;
+// read by position". A table, or a file that cannot be read again, has
+// neither.
+struct StrictReading {
+  std::shared_ptr<const PhotometricData> data;
+  std::vector<std::string> notice;
+};
+StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat);
+// The notice alone.
+inline std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat) {
+  return ReadFileStrictly(fileName, eulumdat).notice;
+}
+// The same of data already read.
+std::vector<std::string> FileNoticeOfData(const PhotometricData& data);
 
 // The notice the readout shows now; empty for none.
 void SetFileNotice(std::vector<std::string> forms);

@@ -1,9 +1,11 @@
 #include "model/PolarDiagram.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -58,21 +60,56 @@ std::vector<double> PolarRings(double peakCd) {
   return {peak};  // only near the ends of a double's range
 }
 
-PolarDiagram ComputePolarDiagram(const Curve& curve, const PhotometricFigures& figures) {
+PolarDiagram ComputePolarDiagram(const Curve& curve, const PhotometricFigures& figures, double scale) {
   PolarDiagram diagram;
-  diagram.ringsCd = PolarRings(figures.peakCd);
+  if (!std::isfinite(scale) || !(scale > 0)) scale = 1;
+  diagram.ringsCd = PolarRings(figures.peakCd * scale);
   for (int a = -90; a <= 90; a += 15) diagram.spokesDeg.push_back(a);
   if (std::isnan(figures.peakCd)) return diagram;
   const double full = diagram.FullScaleCd();
   diagram.curve.reserve(2 * kCurveSamples - 1);
   for (int a = -(kCurveSamples - 1); a < kCurveSamples; ++a) {
     const std::size_t k = static_cast<std::size_t>(a < 0 ? -a : a);
-    const long double radius = std::exp(curve[k]) / full;
+    const long double radius = std::exp(curve[k]) * scale / full;
     const DiagramPoint direction = WholeDegreeDirections()[k];
     diagram.curve.push_back({static_cast<double>((a < 0 ? -radius : radius) * direction.x),
                              static_cast<double>(radius * direction.y)});
   }
   diagram.beamHalfDeg = HalfCone(figures.beamAngleDeg);
   diagram.fieldHalfDeg = HalfCone(figures.fieldAngleDeg);
+  return diagram;
+}
+
+PolarDiagram ComputeSectionsDiagram(const std::vector<double>& gammaDeg, const std::vector<SectionValues>& sections,
+                                    double beamDeg, double fieldDeg) {
+  PolarDiagram diagram;
+  double peak = 0;
+  bool upward = false;
+  for (const SectionValues& section : sections) {
+    for (std::size_t v = 0; v < gammaDeg.size() && v < section.right.size() && v < section.left.size(); ++v) {
+      for (const double value : {section.right[v], section.left[v]}) {
+        if (!std::isfinite(value)) continue;
+        peak = std::max(peak, value);
+        if (gammaDeg[v] > 90 && value > 0) upward = true;
+      }
+    }
+  }
+  diagram.ringsCd = PolarRings(peak);
+  diagram.fullCircle = upward;
+  const int lastSpoke = upward ? 180 : 90;
+  for (int a = -lastSpoke + (upward ? 15 : 0); a <= lastSpoke; a += 15) diagram.spokesDeg.push_back(a);
+  const double full = diagram.FullScaleCd();
+  for (const SectionValues& section : sections) {
+    PolarDiagram::Section drawn{section.label, {}, {}};
+    for (std::size_t v = 0; v < gammaDeg.size() && v < section.right.size() && v < section.left.size(); ++v) {
+      const double right = std::isfinite(section.right[v]) ? std::max(0.0, section.right[v]) : 0.0;
+      const double left = std::isfinite(section.left[v]) ? std::max(0.0, section.left[v]) : 0.0;
+      drawn.right.push_back(PolarPoint(gammaDeg[v], right / full));
+      drawn.left.push_back(PolarPoint(-gammaDeg[v], left / full));
+    }
+    diagram.sections.push_back(std::move(drawn));
+  }
+  diagram.beamHalfDeg = HalfCone(beamDeg);
+  diagram.fieldHalfDeg = HalfCone(fieldDeg);
   return diagram;
 }

@@ -7,6 +7,7 @@
 // right and y downwards as on a page.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/Curve.h"
@@ -43,7 +44,37 @@ struct PolarDiagram {
   std::optional<double> beamHalfDeg;
   std::optional<double> fieldHalfDeg;
 
+  // The vertical sections of a measured file, drawn instead of `curve`:
+  // each one's label and its points (the right half at the vertical angles
+  // a, then the left half at -a), in units of the full radius. With
+  // fullCircle the diagram runs 0..180 degrees (the spokes round the whole
+  // circle), else 0..90 below the luminaire.
+  struct Section {
+    std::string label;
+    std::vector<DiagramPoint> right;
+    std::vector<DiagramPoint> left;
+  };
+  std::vector<Section> sections;
+  bool fullCircle = false;
+
   double FullScaleCd() const { return ringsCd.empty() ? 1.0 : ringsCd.back(); }
 };
 
-PolarDiagram ComputePolarDiagram(const Curve& curve, const PhotometricFigures& figures);
+// The diagram of `curve`; `scale` multiplies every intensity (1 for
+// candela, 1000 / flux for cd/klm), rings and curve alike.
+PolarDiagram ComputePolarDiagram(const Curve& curve, const PhotometricFigures& figures, double scale = 1);
+
+// The values of one section: at the vertical angles `gammaDeg` (0..180),
+// `right` in the plane drawn on the right (C0, C90) and `left` in its
+// opposite, already in the diagram's unit.
+struct SectionValues {
+  std::string label;
+  std::vector<double> right;
+  std::vector<double> left;
+};
+// The diagram of a measured file's sections; the rings reach the largest
+// value of any section; the cones are half of `beamDeg` and `fieldDeg`
+// where those are finite. A full circle when any vertical angle is above 90
+// degrees with light there.
+PolarDiagram ComputeSectionsDiagram(const std::vector<double>& gammaDeg, const std::vector<SectionValues>& sections,
+                                    double beamDeg, double fieldDeg);

@@ -1,16 +1,23 @@
 #include "report/DiagramPainting.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/SheetNumbers.h"
+#include "model/LogDecades.h"
+#include "report/LabelRoom.h"
 #include "model/PhotometryText.h"
 #include "model/WindowLayout.h"
 #include "render/Readout.h"
@@ -60,79 +67,240 @@ void Title(QPainter& painter, const QString& text) {
   painter.drawText(QRectF(8, 2, 504, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-QString Text(double value, const char* unit) { return Q(SignificantText(value)) + QString::fromUtf8(unit); }
+QString Text(double value, const char* unit) { return Q(SheetNumber(value)) + QString::fromUtf8(unit); }
 
-// A cone's line from the centre at plus and minus `half` degrees, labelled
-// at its end on the right.
-void ConeLines(QPainter& painter, QPointF centre, double radius, double half, const QColor& color,
-               Qt::PenStyle style, const QString& label, double labelRadius) {
-  painter.setPen(QPen(color, 1.6, style));
-  for (const double sign : {-1.0, 1.0}) {
-    const DiagramPoint end = PolarPoint(sign * half, radius);
-    painter.drawLine(centre, centre + QPointF(end.x, end.y));
-  }
-  const DiagramPoint at = PolarPoint(half, labelRadius);
-  painter.setFont(FontOfSize(12));
-  painter.setPen(color);
-  painter.drawText(QRectF(centre.x() + at.x + 4, centre.y() + at.y - 8, 140, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   label);
+std::string FileNameAlone(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+void DrawTextIn(QPainter& painter, const QRectF& box, const QString& text) {
+  painter.drawText(box, Qt::AlignCenter, text);
+}
+
+const QColor kSectionColors[] = {QColor(200, 0, 0), QColor(0, 70, 190)};
 
 }  // namespace
 
-DiagramData DiagramDataOf(const Curve& curve) {
-  DiagramData data{curve, ComputePhotometry(curve), {}, {}, {}};
-  data.polar = ComputePolarDiagram(curve, data.figures);
-  data.cone = ComputeConeDiagram(curve, data.figures);
-  data.zonal = ComputeZonalLumens(curve);
+const char* UnitName(DiagramUnits units) { return units == DiagramUnits::CandelaPerKlm ? "cd/klm" : "cd"; }
+
+DiagramData DiagramDataOf(const Curve& curve, DiagramUnits units) {
+  DiagramSubject subject;
+  subject.curve = curve;
+  return DiagramDataOf(subject, units);
+}
+
+DiagramData DiagramDataOf(const DiagramSubject& subject, DiagramUnits units) {
+  DiagramData data;
+  data.curve = subject.curve;
+  data.figures = ComputePhotometry(subject.curve);
+  data.cone = ComputeConeDiagram(subject.curve, data.figures);
+  data.zonal = ComputeZonalLumens(subject.curve);
+  data.sourceName = FileNameAlone(subject.fileName);
+  if (subject.file && !subject.edited) {
+    data.origin = DiagramOrigin::MeasuredFile;
+    data.file = FileDiagram{subject.file, ComputeFileFigures(*subject.file), MetadataOf(*subject.file),
+                            DatasheetSections(*subject.file)};
+  } else if (!subject.fileName.empty()) {
+    data.origin = subject.edited ? DiagramOrigin::EditedFile : DiagramOrigin::CurveOfFile;
+  }
+  if (units == DiagramUnits::CandelaPerKlm) {
+    // Relative photometry per 1000 lamp lumens; absolute photometry and
+    // curves per 1000 lumens of their own flux.
+    double perKlm = data.figures.fluxLm;
+    if (data.file) perKlm = data.file->data->Absolute() ? data.file->figures.fluxLm : data.file->data->LampFlux();
+    if (std::isfinite(perKlm) && perKlm > 0) {
+      data.units = units;
+      data.unitScale = 1000 / perKlm;
+    }
+  }
+  if (data.file) {
+    std::vector<SectionValues> values;
+    for (const PlaneSection& section : data.file->sections) {
+      SectionValues scaled{section.label, section.right, section.left};
+      for (double& v : scaled.right) v *= data.unitScale;
+      for (double& v : scaled.left) v *= data.unitScale;
+      values.push_back(std::move(scaled));
+    }
+    data.polar = ComputeSectionsDiagram(data.file->data->vertical, values, data.file->figures.beamAngleDeg,
+                                        data.file->figures.fieldAngleDeg);
+  } else {
+    data.polar = ComputePolarDiagram(subject.curve, data.figures, data.unitScale);
+  }
   return data;
 }
 
-void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& data) {
-  const FittedBox fitted(painter, box, kPolarSize);
-  Title(painter, QStringLiteral("Polar diagram (cd)"));
-  const PolarDiagram& polar = data.polar;
-  const QPointF centre(260, 44);
-  const double radius = 230;
+std::string OriginText(const DiagramData& data) {
+  switch (data.origin) {
+    case DiagramOrigin::Drawn: return "drawn, not measured";
+    case DiagramOrigin::MeasuredFile: return "measured: the data of " + data.sourceName;
+    case DiagramOrigin::EditedFile:
+      return "edited from " + data.sourceName + ": the curve of its mean plane, 0.." + std::string("90") + kDegreeSign;
+    case DiagramOrigin::CurveOfFile:
+      return "the curve read from " + data.sourceName + ", 0..90" + std::string(kDegreeSign);
+  }
+  return {};
+}
 
-  // The rings, each half a circle below the luminaire, labelled on the
-  // downward axis.
-  painter.setFont(FontOfSize(11));
+QSizeF PolarSizeOf(const DiagramData& data) { return data.polar.fullCircle ? kPolarCircleSize : kPolarSize; }
+
+void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& data) {
+  const PolarDiagram& polar = data.polar;
+  const FittedBox fitted(painter, box, PolarSizeOf(data));
+  const QString title = QStringLiteral("Polar diagram (") + QString::fromUtf8(UnitName(data.units)) +
+                        QStringLiteral(")");
+  Title(painter, title);
+  LabelRoom room;
+  room.Take(TextBox(FontOfSize(16, true), title, QPointF(8, 14), false));
+  const QPointF centre = polar.fullCircle ? QPointF(260, 290) : QPointF(260, 44);
+  const double radius = 230;
+  const auto at = [&](const DiagramPoint& p) { return centre + QPointF(radius * p.x, radius * p.y); };
+
+  // The lines of the distribution, in this box's units: the curve, or each
+  // section from its left end through the downward axis to its right end.
+  std::vector<QPolygonF> lines;
+  if (!polar.sections.empty()) {
+    for (const PolarDiagram::Section& section : polar.sections) {
+      QPolygonF line;
+      for (auto p = section.left.rbegin(); p != section.left.rend(); ++p) line << at(*p);
+      for (const DiagramPoint& p : section.right) line << at(p);
+      if (polar.fullCircle && !line.isEmpty()) line << line.front();
+      lines.push_back(line);
+    }
+  } else if (!polar.curve.empty()) {
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(polar.curve.size()));
+    for (const DiagramPoint& p : polar.curve) line << at(p);
+    lines.push_back(line);
+  }
+  for (const QPolygonF& line : lines) room.AvoidLine(line);
+
+  // The rings: below the luminaire, or whole circles.
   for (const double ring : polar.ringsCd) {
     const double r = radius * ring / polar.FullScaleCd();
     painter.setPen(QPen(kGridColor, 0.8));
-    painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
-    painter.setPen(kTextColor);
-    painter.drawText(QRectF(centre.x() + 3, centre.y() + r - 14, 90, 13), Qt::AlignLeft | Qt::AlignBottom,
-                     Q(SignificantText(ring)));
+    const QRectF square(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    if (polar.fullCircle) {
+      painter.drawEllipse(square);
+    } else {
+      painter.drawArc(square, 180 * 16, 180 * 16);
+    }
   }
   // The spokes, with their angles outside the outer ring.
+  const QFont small = FontOfSize(11);
+  painter.setFont(small);
   for (const int angle : polar.spokesDeg) {
     const DiagramPoint end = PolarPoint(angle, radius);
     painter.setPen(QPen(kGridColor, 0.8));
     painter.drawLine(centre, centre + QPointF(end.x, end.y));
-    const DiagramPoint at = PolarPoint(angle, radius + 14);
+    const DiagramPoint label = PolarPoint(angle, radius + 15);
+    const QString text = Q(WholeAngleText(std::abs(angle)));
+    const QRectF textBox = TextBox(small, text, centre + QPointF(label.x, label.y), true);
+    room.Take(textBox);
     painter.setPen(kTextColor);
-    painter.drawText(QRectF(centre.x() + at.x - 20, centre.y() + at.y - 7, 40, 14), Qt::AlignCenter,
-                     Q(WholeAngleText(std::abs(angle))));
+    DrawTextIn(painter, textBox, text);
   }
 
-  if (polar.fieldHalfDeg) {
-    ConeLines(painter, centre, radius, *polar.fieldHalfDeg, kFieldColor, Qt::DashLine,
-              QStringLiteral("field ") + Q(ConeAngleText(data.figures.fieldAngleDeg)), radius * 0.92);
+  // The rings' values along the spoke with the least light, each beside
+  // the ring where it crosses the spoke; one that would stand on another
+  // label or on a line is left out (the title's scale gives the rest).
+  // The light near each spoke: the farthest point of the lines within 8
+  // degrees of it (each point's angle and radius found once).
+  std::vector<std::pair<double, double>> polarPoints;
+  for (const QPolygonF& line : lines) {
+    for (const QPointF& p : line) {
+      const QPointF d = p - centre;
+      polarPoints.emplace_back(std::atan2(d.x(), d.y()) * 180 / std::numbers::pi, std::hypot(d.x(), d.y()));
+    }
   }
-  if (polar.beamHalfDeg) {
-    ConeLines(painter, centre, radius, *polar.beamHalfDeg, kBeamColor, Qt::SolidLine,
-              QStringLiteral("beam ") + Q(ConeAngleText(data.figures.beamAngleDeg)), radius * 0.78);
+  int clearest = polar.spokesDeg.empty() ? 0 : polar.spokesDeg.front();
+  double least = std::numeric_limits<double>::infinity();
+  for (const int angle : polar.spokesDeg) {
+    if (std::abs(angle) == 180 || (!polar.fullCircle && angle == 0)) continue;
+    double most = 0;
+    for (const auto& [a, r] : polarPoints)
+      if (std::abs(a - angle) <= 8) most = std::max(most, r);
+    if (most < least) {
+      least = most;
+      clearest = angle;
+    }
+  }
+  painter.setPen(kTextColor);
+  for (const double ring : polar.ringsCd) {
+    const double r = radius * ring / polar.FullScaleCd();
+    const DiagramPoint cross = PolarPoint(clearest, r);
+    const QString text = Q(SheetNumber(ring));
+    // Beside the crossing, on the side of the spoke away from the
+    // downward axis: above it for a spoke below the horizontal.
+    const QPointF anchor = centre + QPointF(cross.x, cross.y) + QPointF(clearest < 0 ? -3 : 3, -8);
+    QRectF textBox = TextBox(small, text, anchor, false);
+    if (clearest < 0) textBox.moveRight(anchor.x());
+    if (!room.Free(textBox)) continue;
+    room.Take(textBox);
+    DrawTextIn(painter, textBox, text);
   }
 
-  QPolygonF line;
-  line.reserve(static_cast<qsizetype>(polar.curve.size()));
-  for (const DiagramPoint& p : polar.curve) line << centre + QPointF(radius * p.x, radius * p.y);
-  painter.setPen(QPen(kCurveColor, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // The cone lines, each labelled where the label finds room along it.
+  const auto cone = [&](double half, const QColor& color, Qt::PenStyle style, const QString& label) {
+    painter.setPen(QPen(color, 1.6, style));
+    for (const double sign : {-1.0, 1.0}) {
+      const DiagramPoint end = PolarPoint(sign * half, radius);
+      painter.drawLine(centre, centre + QPointF(end.x, end.y));
+      room.AvoidLine(QPolygonF({centre, centre + QPointF(end.x, end.y)}));
+    }
+    const QFont font = FontOfSize(12);
+    QRectF chosen;
+    // Just below the line, else just above it, on the right, else on the
+    // left; from near the outer ring inwards.
+    for (const double sign : {1.0, -1.0}) {
+      for (const double below : {11.0, -11.0}) {
+        for (double f = 0.92; f > 0.25 && chosen.isNull(); f -= 0.06) {
+          const DiagramPoint p = PolarPoint(sign * half, radius * f);
+          const QPointF anchor = centre + QPointF(p.x + 4 * sign, p.y + below);
+          QRectF textBox = TextBox(font, label, anchor, false);
+          if (sign < 0) textBox.moveRight(anchor.x());
+          if (room.Free(textBox)) chosen = textBox;
+        }
+      }
+    }
+    if (chosen.isNull()) return;  // no room anywhere: the figures give it
+    room.Take(chosen);
+    painter.setFont(font);
+    painter.setPen(color);
+    DrawTextIn(painter, chosen, label);
+  };
+  if (polar.fieldHalfDeg && *polar.fieldHalfDeg < 90) {
+    cone(*polar.fieldHalfDeg, kFieldColor, Qt::DashLine,
+         QStringLiteral("field ") + Q(ConeAngleText(2 * *polar.fieldHalfDeg)));
+  }
+  if (polar.beamHalfDeg && *polar.beamHalfDeg < 90) {
+    cone(*polar.beamHalfDeg, kBeamColor, Qt::SolidLine,
+         QStringLiteral("beam ") + Q(ConeAngleText(2 * *polar.beamHalfDeg)));
+  }
+
+  // The distribution on top; the sections in their colours with a legend.
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(line);
-  if (polar.curve.empty()) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QColor color = polar.sections.empty() ? kCurveColor : kSectionColors[i % 2];
+    painter.setPen(QPen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(lines[i]);
+  }
+  const QFont legendFont = FontOfSize(12);
+  painter.setFont(legendFont);
+  for (std::size_t i = 0; i < polar.sections.size(); ++i) {
+    const QString text = Q(polar.sections[i].label);
+    const double fromBottom = static_cast<double>(polar.sections.size() - 1 - i);
+    const double y = polar.fullCircle ? PolarSizeOf(data).height() - 12 - 16.0 * fromBottom
+                                      : 12 + 16.0 * static_cast<double>(i);
+    QRectF textBox = TextBox(legendFont, text, QPointF(0, y), false);
+    textBox.moveRight(510);
+    const QColor color = kSectionColors[i % 2];
+    painter.setPen(QPen(color, 2.0));
+    painter.drawLine(QPointF(textBox.left() - 26, y), QPointF(textBox.left() - 4, y));
+    painter.setPen(kTextColor);
+    DrawTextIn(painter, textBox, text);
+  }
+  if (lines.empty()) {
     painter.setPen(kTextColor);
     painter.setFont(FontOfSize(14));
     painter.drawText(QRectF(centre.x() - 100, centre.y() + 60, 200, 20), Qt::AlignCenter,
@@ -233,8 +401,35 @@ void PaintFigures(QPainter& painter, const QRectF& box, const DiagramData& data)
   const FittedBox fitted(painter, box, kFiguresSize);
   Title(painter, QStringLiteral("Figures"));
   painter.setFont(FontOfSize(14));
-  painter.drawText(QRectF(20, 30, 500, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(FluxAndPeakLine(data.figures, true)));
-  painter.drawText(QRectF(20, 52, 500, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(ConesLine(data.figures, false)));
+  const std::string degree = kDegreeSign;
+  std::string first, second;
+  const auto share = [](double part, double whole) {
+    return whole > 0 && std::isfinite(whole) ? " (" + SheetQuantity(100 * part / whole, "%") + ")" : std::string();
+  };
+  const auto cones = [&](double beam, double field) {
+    return "beam " + ConeAngleText(beam) + ", field " + ConeAngleText(field);
+  };
+  const auto peakInUnits = [&](double peakCd) {
+    if (data.units != DiagramUnits::CandelaPerKlm) return std::string();
+    return " (" + SheetQuantity(peakCd * data.unitScale, UnitName(data.units)) + ")";
+  };
+  if (data.file) {
+    const FileFigures& f = data.file->figures;
+    first = "Flux " + SheetQuantity(f.fluxLm, "lm") + ": downward " + SheetQuantity(f.downwardFluxLm, "lm") +
+            share(f.downwardFluxLm, f.fluxLm) + ", upward " + SheetQuantity(f.upwardFluxLm, "lm") +
+            share(f.upwardFluxLm, f.fluxLm);
+    if (std::isfinite(f.lor)) first += "; LOR " + SheetQuantity(100 * f.lor, "%");
+    second = "Peak " + SheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at C " +
+             SheetNumber(f.peakCDeg) + degree + ", \u03B3 " + SheetNumber(f.peakGammaDeg) + degree + "; " +
+             cones(f.beamAngleDeg, f.fieldAngleDeg) + " (mean plane)";
+  } else {
+    const PhotometricFigures& f = data.figures;
+    first = "Flux " + SheetQuantity(f.fluxLm, "lm") + ", all of it downward (0..90" + degree + ")";
+    second = "Peak " + SheetQuantity(f.peakCd, "cd") + peakInUnits(f.peakCd) + " at " +
+             WholeAngleText(f.peakAngleDeg) + "; " + cones(f.beamAngleDeg, f.fieldAngleDeg);
+  }
+  painter.drawText(QRectF(20, 30, 500, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(first));
+  painter.drawText(QRectF(20, 52, 500, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(second));
 }
 
 void PaintLogChart(QPainter& painter, const QRectF& box, const Curve& curve) {
@@ -268,10 +463,116 @@ void PaintLogChart(QPainter& painter, const QRectF& box, const Curve& curve) {
   painter.drawPolyline(line);
 }
 
+void PaintFittedLogChart(QPainter& painter, const QRectF& box, const DiagramData& data) {
+  const FittedBox fitted(painter, box, kFittedLogChartSize);
+  const QString title = QStringLiteral("Intensity (") + QString::fromUtf8(UnitName(data.units)) +
+                        QStringLiteral(", logarithmic)");
+  Title(painter, title);
+  struct Plane {
+    QString label;
+    QColor color;
+    Qt::PenStyle style;
+    std::vector<double> gamma;
+    std::vector<double> values;
+  };
+  std::vector<Plane> planes;
+  double lastGamma = 90;
+  if (data.file) {
+    const std::vector<double>& gamma = data.file->data->vertical;
+    lastGamma = data.polar.fullCircle ? 180 : 90;
+    const bool one = data.file->sections.size() == 1;
+    for (std::size_t i = 0; i < data.file->sections.size(); ++i) {
+      const PlaneSection& section = data.file->sections[i];
+      const QColor color = kSectionColors[i % 2];
+      const QString rightName = one ? Q(section.label) : i == 0 ? QStringLiteral("C0") : QStringLiteral("C90");
+      const QString leftName = i == 0 ? QStringLiteral("C180") : QStringLiteral("C270");
+      planes.push_back({rightName, color, Qt::SolidLine, gamma, section.right});
+      if (!one) planes.push_back({leftName, color, Qt::DashLine, gamma, section.left});
+    }
+  } else {
+    Plane plane{QStringLiteral("curve"), kCurveColor, Qt::SolidLine, {}, {}};
+    for (int k = 0; k < kCurveSamples; ++k) {
+      plane.gamma.push_back(k);
+      plane.values.push_back(std::exp(data.curve[static_cast<std::size_t>(k)]));
+    }
+    planes.push_back(std::move(plane));
+  }
+  std::vector<double> all;
+  for (Plane& plane : planes) {
+    for (double& v : plane.values) {
+      v *= data.unitScale;
+      all.push_back(v);
+    }
+  }
+  const DecadeRange decades = FittedDecades(all);
+  const QRectF frame(70, 40, 420, 340);
+  const double perDecade = frame.height() / (decades.high - decades.low);
+  const auto rowOf = [&](double value) {
+    if (!(value > 0) || !std::isfinite(value)) return frame.bottom() + 40;
+    return std::clamp(frame.bottom() - (std::log10(value) - decades.low) * perDecade, -1e4, 1e4);
+  };
+  const auto columnOf = [&](double gamma) { return frame.left() + frame.width() * gamma / lastGamma; };
+  const QFont small = FontOfSize(11);
+  painter.setFont(small);
+  painter.setPen(QPen(kGridColor, 0.8));
+  const int step = lastGamma > 90 ? 20 : 10;
+  for (int g = 0; g <= lastGamma; g += step) {
+    painter.setPen(QPen(kGridColor, 0.8));
+    painter.drawLine(QPointF(columnOf(g), frame.top()), QPointF(columnOf(g), frame.bottom()));
+    painter.setPen(kTextColor);
+    painter.drawText(QRectF(columnOf(g) - 20, frame.bottom() + 8, 40, 14), Qt::AlignCenter,
+                     Q(WholeAngleText(g)));
+  }
+  painter.drawText(QRectF(frame.left(), frame.bottom() + 24, frame.width(), 14), Qt::AlignCenter,
+                   QStringLiteral("\u03B3, from straight down"));
+  for (int n = decades.low; n <= decades.high; ++n) {
+    const double y = frame.bottom() - (n - decades.low) * perDecade;
+    painter.setPen(QPen(kGridColor, 0.8));
+    painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+    painter.setPen(kTextColor);
+    painter.drawText(QRectF(frame.left() - 66, y - 7, 62, 14), Qt::AlignRight | Qt::AlignVCenter,
+                     Q(SheetNumber(std::pow(10.0, n))));
+  }
+  painter.setPen(QPen(kTextColor, 0.8));
+  painter.drawRect(frame);
+  // The legend above the frame, right-aligned after the title.
+  const QFont legendFont = FontOfSize(12);
+  painter.setFont(legendFont);
+  double right = 512;
+  for (auto plane = planes.rbegin(); plane != planes.rend() && planes.size() > 1; ++plane) {
+    QRectF textBox = TextBox(legendFont, plane->label, QPointF(0, 14), false);
+    textBox.moveRight(right);
+    painter.setPen(QPen(plane->color, 1.8, plane->style));
+    painter.drawLine(QPointF(textBox.left() - 24, 14), QPointF(textBox.left() - 3, 14));
+    painter.setPen(kTextColor);
+    DrawTextIn(painter, textBox, plane->label);
+    right = textBox.left() - 34;
+  }
+  painter.save();
+  painter.setClipRect(frame);
+  painter.setBrush(Qt::NoBrush);
+  for (const Plane& plane : planes) {
+    QPolygonF line;
+    for (std::size_t v = 0; v < plane.gamma.size() && v < plane.values.size(); ++v) {
+      if (plane.gamma[v] > lastGamma) break;
+      line << QPointF(columnOf(plane.gamma[v]), rowOf(plane.values[v]));
+    }
+    painter.setPen(QPen(plane.color, 1.6, plane.style, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(line);
+  }
+  painter.restore();
+}
+
 void PaintDiagramSheet(QPainter& painter, const QRectF& box, const DiagramData& data) {
   const FittedBox fitted(painter, box, kSheetSize);
   PaintPolarDiagram(painter, QRectF(QPointF(0, 0), kPolarSize), data);
   PaintConeDiagram(painter, QRectF(QPointF(530, 0), kConeSize), data);
-  PaintZonalTable(painter, QRectF(QPointF(0, 345), kZonalSize), data);
+  // A measured file's zones reach over the whole sphere; the curve's table
+  // stops at 90 degrees, so a file shows its planes on the log scale here.
+  if (data.file) {
+    PaintFittedLogChart(painter, QRectF(QPointF(0, 345), kZonalSize), data);
+  } else {
+    PaintZonalTable(painter, QRectF(QPointF(0, 345), kZonalSize), data);
+  }
   PaintFigures(painter, QRectF(QPointF(530, 345), kFiguresSize), data);
 }

@@ -7,6 +7,7 @@
 #include "ies/ExportFormats.h"
 #include "model/LightModel.h"
 #include "report/Report.h"
+#include "shell/DiagramsSource.h"
 #include "shell/DiagramsWindow.h"
 #include "shell/EditorActions.h"
 #include "shell/ExportCommands.h"
@@ -52,5 +53,5 @@ void TDiagramsCommands::ExportReportClick() {
   if (!ReportDialog->Execute()) return;
   const std::string fileName = ReportFileName(ReportDialog->FileName);
   if (!MayReplace(window_, fileName)) return;
-  WriteReportFile(fileName, {IntensityCurve, info, TodaysDate()});
+  WriteReportFile(fileName, CurrentReportContent(info));
 }

@@ -1,5 +1,6 @@
 #include "shell/DiagramsWindow.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "model/LightModel.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
+#include "shell/DiagramsSource.h"
 
 namespace {
 constexpr int kButtonRow = 40;  // pixels below the drawing for the button
@@ -28,6 +30,16 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, s
   auto* layout = new QVBoxLayout(this);
   layout->addStretch(1);
   auto* row = new QHBoxLayout();
+  UnitsBox = new QComboBox(this);
+  UnitsBox->addItem(QStringLiteral("cd"));
+  UnitsBox->addItem(QStringLiteral("cd/klm"));
+  UnitsBox->setCurrentIndex(ChosenDiagramUnits() == DiagramUnits::CandelaPerKlm ? 1 : 0);
+  UnitsBox->setToolTip(QStringLiteral("The unit of the polar diagram: candela, or candela per 1000 lumens"));
+  connect(UnitsBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    ChosenDiagramUnits() = index == 1 ? DiagramUnits::CandelaPerKlm : DiagramUnits::Candela;
+    update();
+  });
+  row->addWidget(UnitsBox);
   row->addStretch(1);
   row->addWidget(ExportButton);
   layout->addLayout(row);
@@ -60,6 +72,6 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   shown_ = IntensityCurve;
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
-  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), DiagramDataOf(shown_));
+  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), CurrentDiagramData());
   ++paints_;
 }

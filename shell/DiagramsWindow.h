@@ -2,7 +2,9 @@
 // The "Diagrams" window: a second top-level window beside the main one that
 // shows the curve being edited as the polar diagram, the cone diagram, the
 // zonal lumen table and the readout's figures (report/DiagramPainting.h),
-// scaled to the window's size, with a button that exports the report.
+// scaled to the window's size, with a choice of units and a button that
+// exports the report. A loaded file not yet edited is shown from its own
+// data (shell/DiagramsSource.h).
 //
 // It follows every change of the curve through the controller's listener:
 // during a drag it redraws at most every kDiagramsFrameMs, else (Reset,
@@ -14,6 +16,7 @@
 #include "model/Curve.h"
 
 class EditorController;
+class QComboBox;
 class QPushButton;
 class QTimer;
 
@@ -29,6 +32,8 @@ class TDiagramsWindow : public QWidget {
   ~TDiagramsWindow() override;
 
   QPushButton* ExportButton;
+  // The unit of the diagrams: "cd" or "cd/klm" (ChosenDiagramUnits).
+  QComboBox* UnitsBox;
   // The curve the window last painted, and how many paints it has done.
   const Curve& ShownCurve() const { return shown_; }
   int Paints() const { return paints_; }

@@ -91,8 +91,3 @@ bool TLuminaireForm::Execute(LuminaireInfo& info) {
   info = {Utf8(LuminaireEdit), Utf8(ManufacturerEdit), Utf8(LampEdit), watts};
   return true;
 }
-
-LuminaireInfo& RememberedLuminaire() {
-  static LuminaireInfo remembered;
-  return remembered;
-}

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "edit/LoadedFile.h"
 #include "ies/LuminaireInfo.h"
 
 class QDialogButtonBox;
@@ -37,5 +38,5 @@ class TLuminaireForm : public QDialog {
   void ShowWattsError();
 };
 
-// The luminaire as last confirmed in this run; empty fields at the start.
-LuminaireInfo& RememberedLuminaire();
+// The luminaire the form starts with is RememberedLuminaire()
+// (edit/LoadedFile.h): as last confirmed, or as the last Load set it.

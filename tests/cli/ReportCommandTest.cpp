@@ -14,6 +14,7 @@
 #include "ies/IesWriter.h"
 #include "model/Photometry.h"
 #include "model/PhotometryText.h"
+#include "model/SheetNumbers.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(ReportCommand, WritesPdfAndSvgWithTheFiguresAndKeepsTheOutputOnFailure) {
   ASSERT_EQ(text.status, 0) << text.err;
   for (const std::string& expected :
        {std::string("Spot 12"), std::string("Lumen & Co"), std::string("LED 3000 K"), std::string("7.5 W"),
-        SignificantText(figures.fluxLm) + " lm, peak " + SignificantText(figures.peakCd) + " cd at 0\u00B0",
+        "Flux " + SheetQuantity(figures.fluxLm, "lm"), "Peak " + SheetQuantity(figures.peakCd, "cd"),
         "beam " + ConeAngleText(figures.beamAngleDeg) + ", field " + ConeAngleText(figures.fieldAngleDeg)}) {
     EXPECT_NE(text.out.find(expected), std::string::npos) << "missing " << expected << " in\n" << text.out;
   }
@@ -95,6 +96,46 @@ TEST(ReportCommand, WritesPdfAndSvgWithTheFiguresAndKeepsTheOutputOnFailure) {
   EXPECT_NE(noFolder.err.find(dir / "no/such/folder.pdf" + ": "), std::string::npos) << noFolder.err;
   EXPECT_EQ(ReadWholeFile(kept), "the user's file");
   EXPECT_FALSE(std::filesystem::exists(dir / "sheet.png"));
+}
+
+// A measured file is reported from its own data: its name, maker and whole
+// flux (5300 lm as its name says, 72 lm of it upward), not the curve that
+// Load draws (0..90 degrees only).
+TEST(ReportCommand, AMeasuredFileIsReportedWholeWithItsFieldsAndTheUnitsAsked) {
+  TempFolder dir;
+  const std::string in = std::string(PROJECT1_TEST_DATA) + "/measured-highbay.ies";
+  const ProcessRun pdf = RunProgram({"--report", in, dir / "highbay.pdf", "--units", "cdklm", "--height", "4"});
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  const ProcessRun text = RunWithoutDisplay(QString::fromStdString(PROJECT1_PDFTOTEXT), {dir / "highbay.pdf", "-"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* expected : {"HIGHBAY OVNI 60W 5300LM 5000K 120\u00B0", "Interlight", "7006-AB-C", "278/2019",
+                               "Interlight Iluminacao", "04/04/2019", "Flux 5 300 lm", "upward 72.2 lm",
+                               "measured: the data of measured-highbay.ies", "Polar diagram (cd/klm)",
+                               "h = 4 m", "absolute photometry"}) {
+    EXPECT_NE(text.out.find(expected), std::string::npos) << "missing " << expected << " in\n" << text.out;
+  }
+  EXPECT_EQ(text.out.find("not measured"), std::string::npos) << text.out;
+
+  const ProcessRun svg = RunProgram({"--report", in, dir / "highbay.svg"});
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  QXmlStreamReader reader(QByteArray::fromStdString(ReadWholeFile(dir / "highbay.svg")));
+  std::string texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QStringLiteral("text")) {
+      texts += reader.readElementText(QXmlStreamReader::IncludeChildElements).toStdString() + "\n";
+    }
+  }
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  for (const char* expected : {"Interlight", "Flux 5 300 lm", "Polar diagram (cd)"}) {
+    EXPECT_NE(texts.find(expected), std::string::npos) << expected << "\n" << texts;
+  }
+
+  const ProcessRun badUnits = RunProgram({"--report", in, dir / "x.pdf", "--units", "lux"});
+  EXPECT_EQ(badUnits.status, 2);
+  EXPECT_NE(badUnits.err.find("--units"), std::string::npos) << badUnits.err;
+  EXPECT_EQ(RunProgram({"--report", in, dir / "x.pdf", "--height", "0"}).status, 2);
+  EXPECT_EQ(RunProgram({"--report", in, dir / "x.pdf", "--height", "2,5"}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "edit/FileNotice.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/History.h"
+#include "edit/LoadedFile.h"
 #include "ies/ExportFormats.h"
 #include "ies/IesReader.h"
 #include "ies/IesWriter.h"
@@ -317,6 +318,64 @@ TEST_F(ControllerTest, ImportReadsEulumdatAsOneUndoStep) {
   EXPECT_EQ(IntensityCurve, before);
   EXPECT_THROW(controller.ImportEulumdatFile(folder.Write("cut.ldt", ldt.substr(0, ldt.size() - 6))), EInOutError);
   EXPECT_EQ(IntensityCurve, before);
+}
+
+// Load and Import put the file's own luminaire fields into the export
+// form's memory (and clear them for a file without any); what is typed
+// afterwards stays until the next Load. The file's data is kept while the
+// curve is the loaded one.
+TEST_F(ControllerTest, LoadReplacesTheRememberedLuminaireAndKeepsTheFileUntilEdited) {
+  RememberedLuminaire() = {"Typed before", "Someone", "Bulb", 40.0};
+  const std::string named = folder.Write(
+      "named.ies",
+      "IESNA:LM-63-2002\r\n[TEST] R-12\r\n[TESTLAB] Lab A\r\n[ISSUEDATE] 2024-07-10\r\n[MANUFAC] Maker B\r\n"
+      "[LUMINAIRE] Wall 7\r\n[LAMP] LED 3000 K\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 8\r\n0 90 180\r\n0\r\n"
+      "100 50 25\r\n");
+  controller.LoadFile(named);
+  EXPECT_EQ(RememberedLuminaire().luminaire, "Wall 7");
+  EXPECT_EQ(RememberedLuminaire().manufacturer, "Maker B");
+  EXPECT_EQ(RememberedLuminaire().lamp, "LED 3000 K");
+  EXPECT_EQ(RememberedLuminaire().inputWatts, 8.0);
+  ASSERT_TRUE(CurrentLoadedFile().has_value());
+  ASSERT_NE(CurrentLoadedFile()->data, nullptr);
+  EXPECT_EQ(CurrentLoadedFile()->data->vertical.back(), 180.0);  // the whole file, not the curve
+  EXPECT_TRUE(LoadedCurveUnedited());
+
+  // Typed into the form afterwards: kept, an edit changes nothing of it.
+  RememberedLuminaire().luminaire = "Typed after";
+  Drag({{kChartLeft + 40, kChartTop + 60}, {kChartLeft + 80, kChartTop + 60}});
+  EXPECT_EQ(RememberedLuminaire().luminaire, "Typed after");
+  EXPECT_FALSE(LoadedCurveUnedited());
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_TRUE(LoadedCurveUnedited());  // the loaded curve again
+
+  // A file without keywords clears the texts (its 20 W stand); Import of
+  // an EULUMDAT file takes its header's.
+  controller.LoadFile(folder.Write("plain.ies", kShapedIes));
+  EXPECT_EQ(RememberedLuminaire().luminaire, "");
+  EXPECT_EQ(RememberedLuminaire().manufacturer, "");
+  EXPECT_EQ(RememberedLuminaire().lamp, "");
+  EXPECT_EQ(RememberedLuminaire().inputWatts, 20.0);
+  // A table has none at all.
+  controller.LoadFile(folder.Write("table.csv", "0,100\n90,10\n"));
+  EXPECT_EQ(RememberedLuminaire().luminaire, "");
+  EXPECT_EQ(RememberedLuminaire().inputWatts, std::nullopt);
+  EXPECT_EQ(CurrentLoadedFile()->data, nullptr);
+  RememberedLuminaire() = {"Typed", "Typed", "Typed", 1.0};
+  std::string ldt;
+  for (const char* line : {"Maker E", "1", "1", "1", "0", "3", "45", "R", "Name E", "N-7", "f", "d", "0", "0", "0",
+                           "0", "0", "0", "0", "0", "0", "100", "100", "1", "0", "1", "1", "LED E", "1000", "", "",
+                           "10"}) {
+    ldt += std::string(line) + "\r\n";
+  }
+  for (int k = 0; k < 10; ++k) ldt += "0\r\n";
+  ldt += "0\r\n0\r\n45\r\n90\r\n500\r\n300\r\n100\r\n";
+  controller.ImportEulumdatFile(folder.Write("luminaire.txt", ldt));
+  EXPECT_EQ(RememberedLuminaire().luminaire, "Name E");
+  EXPECT_EQ(RememberedLuminaire().manufacturer, "Maker E");
+  EXPECT_EQ(RememberedLuminaire().lamp, "LED E");
+  EXPECT_EQ(RememberedLuminaire().inputWatts, 10.0);
+  RememberedLuminaire() = {};
 }
 
 }  // namespace

@@ -105,27 +105,27 @@ std::string PdfText(const std::string& pdfFile) {
   return text;
 }
 
-TEST(Report, PdfHoldsTheFieldsTheDateAndTheFiguresAsTheReadoutPrintsThem) {
+TEST(Report, PdfHoldsTheFieldsTheDateAndTheFiguresAsADatasheetPrintsThem) {
   TempFolder folder;
   const std::string file = folder / "report.pdf";
   WriteReportFile(file, SpotReport());
   const std::string bytes = ReadWholeFile(file);
   ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
   const std::string text = PdfText(file);
+  // 1000 cos^20: 2 pi 1000 / 21 = 299 lm; the decades fitted to 1.37 ..
+  // 1000 cd (the smallest at or above 1e-3 of the peak, at 44 degrees):
+  // from 1 to 10 000.
   for (const char* expected : {"Photometric report", "Downlight 12", "Lumen & Co", "LED 2700 K", "18.5 W",
-                               "2026-03-14", "peak 1.00E+3 cd at 0\u00B0", "beam 30.0\u00B0, field 53.9\u00B0",
-                               "Zonal lumens", "0\u201330\u00B0", "Polar diagram", "1E+12", "lx"}) {
+                               "2026-03-14", "Flux 299 lm", "Peak 1 000 cd at 0\u00B0",
+                               "beam 30.0\u00B0, field 53.9\u00B0", "Zonal lumens", "0\u201330\u00B0", "Polar diagram",
+                               "10 000", "lx", "drawn, not measured", "Page 1 of 2", "Page 2 of 2"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\n" << text;
   }
-  // The flux as the readout prints it, in the figures and as 0-90 degrees.
-  const DiagramData data = DiagramDataOf(Spot());
-  const std::string flux = SignificantText(data.figures.fluxLm) + " lm";
-  EXPECT_NE(text.find(FluxAndPeakLine(data.figures, true)), std::string::npos) << text;
-  EXPECT_NE(text.find(ConesLine(data.figures, false)), std::string::npos) << text;
+  for (const char* absent : {"1E+12", "E+", "1E+5"}) EXPECT_EQ(text.find(absent), std::string::npos) << absent;
   const std::size_t zone = text.find(" 0\u201390\u00B0");  // not 80-90
   ASSERT_NE(zone, std::string::npos);
   const std::size_t next = text.find_first_not_of(' ', zone + std::string(" 0\u201390\u00B0").size());
-  EXPECT_EQ(text.compare(next, flux.size(), flux), 0) << text.substr(zone, 60);
+  EXPECT_EQ(text.compare(next, 6, "299 lm"), 0) << text.substr(zone, 60);
   EXPECT_NE(text.find("100 %"), std::string::npos) << text;
 }
 
@@ -136,7 +136,8 @@ TEST(Report, EmptyFieldsSayTheCurveWasDrawn) {
   const std::string text = PdfText(file);
   EXPECT_NE(text.find("not measured"), std::string::npos) << text;
   EXPECT_NE(text.find("not given"), std::string::npos) << text;
-  EXPECT_NE(text.find("6.28 lm, peak 1.00 cd at 0\u00B0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Flux 6.28 lm"), std::string::npos) << text;
+  EXPECT_NE(text.find("Peak 1 cd at 0\u00B0"), std::string::npos) << text;
   EXPECT_NE(text.find("beam > 180\u00B0, field > 180\u00B0"), std::string::npos) << text;
 }
 
@@ -182,7 +183,8 @@ TEST(Report, SvgParsesAndHoldsThePolarCurve) {
     EXPECT_NEAR(std::hypot(polar[i].x() - centre.x(), polar[i].y() - centre.y()), radius, 0.01 * radius) << i;
     EXPECT_NEAR(polar[i].x() - centre.x(), centre.x() - polar[180 - i].x(), 0.01 * radius) << i;
   }
-  // The chart's curve is there too, 91 points.
+  // The chart's curve is there too, 91 points; the SVG holds both pages.
+  EXPECT_NE(svg.find("viewBox=\"0 0 2100 5940\""), std::string::npos);
   bool chart = false;
   for (const auto& line : SvgPolylines(svg)) chart = chart || line.size() == 91;
   EXPECT_TRUE(chart);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -15,11 +16,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <array>
 #include <numbers>
+#include <vector>
 
 #include "edit/EditorController.h"
 #include "model/LightModel.h"
 #include "shell/DiagramsCommands.h"
+#include "shell/DiagramsSource.h"
 #include "shell/DiagramsWindow.h"
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
@@ -148,6 +152,60 @@ TEST_F(DiagramsWindowTest, ExportReportAsksForTheLuminaireThenWritesThePdf) {
   EXPECT_TRUE(files.boxTexts.empty());
   EXPECT_EQ(ReadWholeFile(chosen + ".pdf").rfind("%PDF-", 0), 0u);
   EXPECT_EQ(RememberedLuminaire().luminaire, "Spot 12");
+  RememberedLuminaire() = {};
+}
+
+// Load puts the loaded file's fields into the export form, replacing those
+// of the luminaire before; a file without them clears them. The window's
+// units are those the report is exported in.
+TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWindow) {
+  TempFolder folder;
+  RememberedLuminaire() = {"Previous luminaire", "Previous maker", "Old lamp", 12.0};
+  const std::string wall = folder.Write(
+      "wall.ies",
+      "IESNA:LM-63-2002\r\n[TEST] W-1\r\n[TESTLAB] Lab\r\n[ISSUEDATE] 2025-05-05\r\n[MANUFAC] Wall Maker\r\n"
+      "[LUMINAIRE] Wall 38\r\n[LAMP] LED 2700 K\r\nTILT=NONE\r\n1 1000 1 3 2 1 2 0 0 0\r\n1 1 8\r\n0 90 180\r\n"
+      "0 90\r\n300 200 100\r\n300 150 250\r\n");
+  form->Controller().LoadFile(wall);
+  Open();
+  Window().UnitsBox->setCurrentIndex(1);
+  EXPECT_EQ(ChosenDiagramUnits(), DiagramUnits::CandelaPerKlm);
+
+  std::vector<std::array<QString, 4>> shown;
+  bool clear = false;
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (auto* luminaire = dynamic_cast<TLuminaireForm*>(QApplication::activeModalWidget())) {
+      shown.push_back({luminaire->LuminaireEdit->text(), luminaire->ManufacturerEdit->text(),
+                       luminaire->LampEdit->text(), luminaire->WattsEdit->text()});
+      if (clear) {
+        luminaire->Buttons->button(QDialogButtonBox::Cancel)->click();
+      } else {
+        luminaire->Buttons->button(QDialogButtonBox::Ok)->click();
+      }
+    }
+  });
+  driver.start();
+  {
+    ModalDriver files;
+    files.name = folder / "wall-report";
+    Commands().ReportAction->trigger();
+    EXPECT_TRUE(files.boxTexts.empty());
+  }
+  EXPECT_EQ(ReadWholeFile(folder / "wall-report.pdf").rfind("%PDF-", 0), 0u);
+  // A file without fields: the form is empty, not the wall luminaire's.
+  form->Controller().LoadFile(folder.Write("plain.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 2 1 1 2 0 0 0\r\n1 1 0\r\n"
+                                                        "0 90\r\n0\r\n100 10\r\n"));
+  clear = true;
+  Commands().ReportAction->trigger();
+  driver.stop();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], (std::array<QString, 4>{QStringLiteral("Wall 38"), QStringLiteral("Wall Maker"),
+                                              QStringLiteral("LED 2700 K"), QStringLiteral("8")}));
+  EXPECT_EQ(shown[1], (std::array<QString, 4>{}));
+  Window().UnitsBox->setCurrentIndex(0);
+  EXPECT_EQ(ChosenDiagramUnits(), DiagramUnits::Candela);
   RememberedLuminaire() = {};
 }
 
