@@ -6,6 +6,7 @@
 
 #include "edit/CurveEditing.h"
 #include "edit/FileNotice.h"
+#include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
@@ -33,10 +34,22 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
   return PointedSample{k, std::exp(curve[static_cast<std::size_t>(k)]), std::exp(EditedValue(pointer->y))};
 }
 
+std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
+                                                  std::int32_t reach) {
+  std::optional<PointedSample> sample = SampleUnderPointer(curve, pointer);
+  if (!sample) return sample;
+  const EditForecast forecast = ForecastEdit(curve, sample->angleDeg, EditedValue(pointer->y), reach);
+  sample->clickCd = std::exp(forecast.click);
+  sample->holdCd = std::exp(forecast.hold);
+  return sample;
+}
+
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {
-  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(curve), SampleUnderPointer(curve, pointer));
-  // The loaded file's notice takes the sample's line while there is no
-  // sample, in its fullest form that fits the strip.
+  const PhotometricFigures figures = ComputePhotometry(curve);
+  ReadoutText text = ReadoutTextFor(canvas, figures, ForecastUnderPointer(curve, pointer, ViewParams[vpAreaOfEditing]));
+  // With no sample under the pointer, the last line is the loaded file's
+  // notice, in its fullest form that fits the strip, or else the intensity
+  // straight down and the peak against it.
   if (text.sample.empty()) {
     for (const std::string& form : FileNoticeForms()) {
       if (canvas.TextWidth(form) <= kStripRight - kStripLeft) {
@@ -45,6 +58,7 @@ ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std:
       }
     }
   }
+  if (text.sample.empty()) text.sample = NadirLine(std::exp(curve[0]), figures.peakCd);
   return text;
 }
 

@@ -3,6 +3,7 @@
 // drawn in full by every paint, and redrawn after a move, an editing tick,
 // Reset or Load only when its text has changed.
 
+#include <cstdint>
 #include <optional>
 
 #include "model/Curve.h"
@@ -22,9 +23,16 @@ struct ReadoutState {
 // elsewhere.
 std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer);
 
+// SampleUnderPointer with what a click and a one-second hold there would
+// make of the sample at reach `reach` (model/EditForecast.h).
+std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
+                                                  std::int32_t reach);
+
 // The readout's text for `curve` and `pointer`, laid out for the font of
-// `canvas`; with no sample under the pointer, the last line is the loaded
-// file's notice (edit/FileNotice.h) where there is one.
+// `canvas`, the forecasts at the current "Area of editing"; with no sample
+// under the pointer, the last line is the loaded file's notice
+// (edit/FileNotice.h) where there is one, otherwise I(0°) and the
+// peak-to-nadir ratio (NadirLine).
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer);
 
 // Draws the readout of `curve` and `pointer` on `canvas` (DrawReadoutOn)
