@@ -37,7 +37,9 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
 std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
                                                   std::int32_t reach) {
   std::optional<PointedSample> sample = SampleUnderPointer(curve, pointer);
-  if (!sample) return sample;
+  // A reach out of range (only a broken model holds one) makes the tick
+  // fail with its message; the readout then shows the row's own value.
+  if (!sample || reach < kViewParamMin || reach > kViewParamMax) return sample;
   const EditForecast forecast = ForecastEdit(curve, sample->angleDeg, EditedValue(pointer->y), reach);
   sample->clickCd = std::exp(forecast.click);
   sample->holdCd = std::exp(forecast.hold);
