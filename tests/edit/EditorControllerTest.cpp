@@ -282,6 +282,9 @@ TEST_F(ControllerTest, ALoadedUplightSaysWhatTheCurveLeavesOut) {
   EXPECT_NE(std::find(FileNoticeForms().begin(), FileNoticeForms().end(), line), FileNoticeForms().end()) << line;
   EXPECT_LE(window.Canvas().TextWidth(line), kStripRight - kStripLeft);
   EXPECT_EQ(shownLine(TPoint{kChartLeft + 1, kChartTop + 1}).find("above"), std::string::npos) << "a sample goes first";
+  controller.PointerMoved(kChartLeft + 1, kChartTop + 1);
+  controller.PointerMoved(600, 100);
+  EXPECT_EQ(shownLine(TPoint{600, 100}), line) << "the pointer off the chart shows the notice again";
 
   controller.Reset();
   EXPECT_TRUE(FileNoticeForms().empty());
