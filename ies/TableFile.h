@@ -11,7 +11,9 @@
 // optional sign, digits with an optional point (or comma) and further
 // digits, and an optional exponent ("1.5e3"); at least one digit before the
 // exponent. Blank lines are skipped anywhere; lines before the first pair
-// whose first field is no number (headers such as "Angle;Candela") too.
+// whose first field is no number (headers such as "Angle;Candela") too,
+// but for one whose first field begins as a number does ("12O", "5x"):
+// that is a typo, refused with its line and text.
 //
 // The angles must increase from line to line within 0..90, at any steps;
 // the candela values must be finite and not negative. The curve is taken as
@@ -59,6 +61,12 @@ Curve LoadTableFile(const std::string& fileName);
 // pasted from a spreadsheet. Nothing when a line holds anything else, or
 // when there is no number.
 std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma);
+
+// Where `text` is a column, one field a line, in which some line is no
+// number (a typo such as "12O"), the message naming the first such line
+// and its text: 'Line 3: "12O" is not a number'. Nothing for a column of
+// numbers and for text that is not a column.
+std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalComma);
 
 // The text a table gives the candela value of a sample of value
 // `logValue` (a natural logarithm), as FormatCurveTable writes it. Throws
