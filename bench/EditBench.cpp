@@ -131,10 +131,10 @@ void BM_HoverFigures(benchmark::State& state) {
 BENCHMARK(BM_HoverFigures);
 
 // A column met for the first time at a reach: its forms worked out (each
-// iteration a sample and reach not met before).
+// iteration, over every repetition, a sample and reach not met before).
 void BM_HoverFiguresFirstVisit(benchmark::State& state) {
   const Curve curve = BentCurve();
-  int slot = 0;
+  static int slot = 0;
   for (auto _ : state) {
     const int c = slot % kCurveSamples;
     const std::int32_t p = static_cast<std::int32_t>(kViewParamMax - slot / kCurveSamples);

@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory>
+#include <atomic>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -78,11 +81,64 @@ Forms ComputeForms(int c, std::int32_t p) {
   return forms;
 }
 
+// The forms of every sample and reach met so far. Working out one takes
+// about 2 ms, twenty editing ticks: the first forecast at a reach starts a
+// worker that works out the rest of that reach's samples, the nearest to
+// the first first, so that the pointer finds them ready as it moves; a
+// forecast that finds its slot empty works it out itself.
+class FormsCache {
+ public:
+  ~FormsCache() {
+    worker_ = std::jthread();  // stops it after its current sample and joins it
+    for (std::atomic<Forms*>& slot : slots_) delete slot.load();
+  }
+
+  const Forms& Get(int c, std::int32_t p) {
+    std::atomic<Forms*>& slot = Slot(c, p);
+    if (const Forms* forms = slot.load(std::memory_order_acquire)) return *forms;
+    FillReach(c, p);
+    Publish(slot, new Forms(ComputeForms(c, p)));
+    return *slot.load(std::memory_order_acquire);
+  }
+
+ private:
+  std::atomic<Forms*>& Slot(int c, std::int32_t p) {
+    return slots_[static_cast<std::size_t>(c * kReachCount + (p - kViewParamMin))];
+  }
+
+  // Keeps the first forms stored in `slot`; a later copy (the same numbers)
+  // goes.
+  static void Publish(std::atomic<Forms*>& slot, Forms* made) {
+    Forms* none = nullptr;
+    if (!slot.compare_exchange_strong(none, made, std::memory_order_acq_rel)) delete made;
+  }
+
+  void FillReach(int first, std::int32_t p) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (workerReach_ == p) return;
+    workerReach_ = p;
+    // Assigning stops and joins a worker still filling another reach.
+    worker_ = std::jthread([this, first, p](const std::stop_token& stop) {
+      for (int d = 1; d <= kLast; ++d) {
+        for (const int c : {first - d, first + d}) {
+          if (stop.stop_requested()) return;
+          if (c < 0 || c > kLast) continue;
+          std::atomic<Forms*>& slot = Slot(c, p);
+          if (slot.load(std::memory_order_acquire) == nullptr) Publish(slot, new Forms(ComputeForms(c, p)));
+        }
+      }
+    });
+  }
+
+  std::array<std::atomic<Forms*>, static_cast<std::size_t>(kCurveSamples * kReachCount)> slots_{};
+  std::mutex mutex_;
+  std::int32_t workerReach_ = kViewParamMin - 1;
+  std::jthread worker_;
+};
+
 const Forms& FormsFor(int c, std::int32_t p) {
-  static std::vector<std::unique_ptr<Forms>> cache(static_cast<std::size_t>(kCurveSamples * kReachCount));
-  std::unique_ptr<Forms>& slot = cache[static_cast<std::size_t>(c * kReachCount + (p - kViewParamMin))];
-  if (!slot) slot = std::make_unique<Forms>(ComputeForms(c, p));
-  return *slot;
+  static FormsCache cache;
+  return cache.Get(c, p);
 }
 
 double Apply(const LinearForm& form, const Curve& curve, double value) {
