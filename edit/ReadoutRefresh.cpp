@@ -6,6 +6,7 @@
 
 #include "edit/CurveEditing.h"
 #include "edit/FileNotice.h"
+#include "edit/PolarEditing.h"
 #include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
@@ -16,6 +17,7 @@ namespace {
 
 ReadoutState windowReadout;
 bool pointerInWindow = false;
+std::optional<EditTarget> diagramTarget;
 
 std::optional<TPoint> RecordedPointer() {
   if (!pointerInWindow) return std::nullopt;
@@ -23,7 +25,26 @@ std::optional<TPoint> RecordedPointer() {
 }
 
 void RefreshWindowReadout(bool always) {
-  RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
+  if (!diagramTarget) {
+    RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
+    return;
+  }
+  // The pointer on the Diagrams window's polar diagram: its sample, with
+  // what a click and a hold there would make of it.
+  TCanvas& canvas = MainWindowCanvas();
+  const EditTarget& target = *diagramTarget;
+  std::optional<PointedSample> sample =
+      PointedSample{target.sample, std::exp(IntensityCurve[static_cast<std::size_t>(target.sample)]), std::exp(target.value)};
+  const std::int32_t reach = ViewParams[vpAreaOfEditing];
+  if (reach >= kViewParamMin && reach <= kViewParamMax) {
+    const EditForecast forecast = ForecastEdit(IntensityCurve, target.sample, target.value, reach);
+    sample->clickCd = std::exp(forecast.click);
+    sample->holdCd = std::exp(forecast.hold);
+  }
+  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(IntensityCurve), sample);
+  if (!always && windowReadout.shown == text) return;
+  DrawReadoutOn(canvas, text, MainWindowColor());
+  windowReadout.shown = std::move(text);
 }
 
 }  // namespace
@@ -76,6 +97,7 @@ bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, c
 void DrawReadout() { RefreshWindowReadout(true); }
 
 void ReadoutPointerMoved() {
+  diagramTarget.reset();
   pointerInWindow = true;
   RefreshWindowReadout(false);
 }
@@ -87,6 +109,11 @@ void ReadoutPointerLeft() {
 
 void ReadoutTick() {
   // Only an edit changes the text during a tick, and only a pointer in the
-  // chart box edits.
-  if (DragActive && InChartBox(PointerX, PointerY)) RefreshWindowReadout(false);
+  // chart box, or on the polar diagram, edits.
+  if ((DragActive && InChartBox(PointerX, PointerY)) || PolarDragActive()) RefreshWindowReadout(false);
+}
+
+void ReadoutDiagramTarget(std::optional<EditTarget> target) {
+  diagramTarget = target;
+  RefreshWindowReadout(false);
 }

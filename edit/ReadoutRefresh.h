@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "edit/PolarEditing.h"
 #include "model/Curve.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
@@ -51,5 +52,10 @@ void ReadoutPointerMoved();
 // The pointer has left the window: the sample line goes.
 void ReadoutPointerLeft();
 // Timer step: while DragActive with the pointer in the chart box (where the
-// tick edits), redraws when the tick changed the text.
+// tick edits), or during a drag on the polar diagram, redraws when the tick
+// changed the text.
 void ReadoutTick();
+// The pointer over the Diagrams window's polar diagram at `target` (none:
+// it is off the diagram): while there is one, the sample line is that
+// sample's, with the forecasts of a click and a hold there.
+void ReadoutDiagramTarget(std::optional<EditTarget> target);

@@ -88,18 +88,27 @@ DiagramData DiagramDataOf(const Curve& curve) {
   return data;
 }
 
+PolarPlacement PolarPlacementInSheet(const QRectF& box) {
+  // The sheet's fit, then the polar diagram's box at the sheet's origin at
+  // its own size (a fit of scale 1).
+  const double scale = std::min(box.width() / kSheetSize.width(), box.height() / kSheetSize.height());
+  const QPointF origin = box.center() - QPointF(kSheetSize.width() / 2, kSheetSize.height() / 2) * scale;
+  return {origin + kPolarCentre * scale, kPolarRadius * scale};
+}
+
 void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& data) {
   const FittedBox fitted(painter, box, kPolarSize);
   Title(painter, QStringLiteral("Polar diagram (cd)"));
   const PolarDiagram& polar = data.polar;
-  const QPointF centre(260, 44);
-  const double radius = 230;
+  const QPointF centre = kPolarCentre;
+  const double radius = kPolarRadius;
 
   // The rings, each half a circle below the luminaire, labelled on the
   // downward axis.
   painter.setFont(FontOfSize(11));
-  for (const double ring : polar.ringsCd) {
-    const double r = radius * ring / polar.FullScaleCd();
+  for (std::size_t i = 0; i < polar.ringsCd.size(); ++i) {
+    const double ring = polar.ringsCd[i];
+    const double r = radius * (i < polar.ringRadii.size() ? polar.ringRadii[i] : ring / polar.FullScaleCd());
     painter.setPen(QPen(kGridColor, 0.8));
     painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
     painter.setPen(kTextColor);

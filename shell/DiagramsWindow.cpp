@@ -1,6 +1,9 @@
 #include "shell/DiagramsWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -9,6 +12,7 @@
 
 #include "edit/EditorController.h"
 #include "model/LightModel.h"
+#include "model/Photometry.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
 
@@ -25,9 +29,23 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, s
   setMinimumSize(320, 240);
 
   ExportButton = new QPushButton(QString::fromUtf8("Export report\u2026"), this);
+  LogScale = new QCheckBox(QStringLiteral("Log scale"), this);
+  Zoom = new QComboBox(this);
+  for (const char* step : {"Zoom 1x", "Zoom 2x", "Zoom 4x", "Zoom 8x", "Zoom 16x"}) Zoom->addItem(QString::fromLatin1(step));
+  connect(LogScale, &QCheckBox::toggled, this, [this](bool on) {
+    choice_.logarithmic = on;
+    update();
+  });
+  connect(Zoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choice_.zoom = index;
+    update();
+  });
+  setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);
   layout->addStretch(1);
   auto* row = new QHBoxLayout();
+  row->addWidget(LogScale);
+  row->addWidget(Zoom);
   row->addStretch(1);
   row->addWidget(ExportButton);
   layout->addLayout(row);
@@ -60,6 +78,42 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   shown_ = IntensityCurve;
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
-  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), DiagramDataOf(shown_));
+  DiagramData diagrams = DiagramDataOf(shown_);
+  diagrams.polar = PolarDiagramOnScale(shown_, diagrams.figures, Frame().scale);
+  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), diagrams);
   ++paints_;
+}
+
+PolarFrame TDiagramsWindow::Frame() const {
+  const QRectF drawing = QRectF(0, 0, width(), std::max(1, height() - kButtonRow)).adjusted(8, 8, -8, 0);
+  const PolarPlacement placed = PolarPlacementInSheet(drawing);
+  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, ComputePhotometry(IntensityCurve).peakCd);
+  return {placed.centre.x(), placed.centre.y(), placed.radius, scale};
+}
+
+void TDiagramsWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const PolarFrame frame = Frame();
+  const std::optional<EditTarget> target = PolarTargetAt(frame, event->position().x(), event->position().y());
+  if (!target || controller_.Dragging()) return;
+  held_ = frame.scale;
+  controller_.DiagramPointerAt(target);
+  controller_.DiagramButtonDown();
+}
+
+void TDiagramsWindow::mouseMoveEvent(QMouseEvent* event) {
+  controller_.DiagramPointerAt(PolarTargetAt(Frame(), event->position().x(), event->position().y()));
+}
+
+void TDiagramsWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  controller_.DiagramButtonUp();
+  // The scale refits to the curve as the drag left it.
+  held_.reset();
+  update();
+}
+
+void TDiagramsWindow::leaveEvent(QEvent* event) {
+  controller_.DiagramPointerAt(std::nullopt);
+  QWidget::leaveEvent(event);
 }
