@@ -50,6 +50,8 @@ Forms ComputeForms(int c, std::int32_t p) {
     const long double d = i < c ? c - i : i - c;
     blend[i] = static_cast<double>(std::exp(-(d * d) / b));
   }
+  std::array<double, 2 * kCurveSamples - 1> mirrored{};
+  for (int j = -kLast; j <= kLast; ++j) mirrored[static_cast<std::size_t>(j + kLast)] = g[static_cast<std::size_t>(j < 0 ? -j : j)];
   Row norm{};
   for (int i = 0; i < kCurveSamples; ++i) {
     double sum = 0;
@@ -70,7 +72,10 @@ Forms ComputeForms(int c, std::int32_t p) {
       const double u = t * norm[i];
       const int first = i - band < 0 ? 0 : i - band;
       const int last = i + band > kLast ? kLast : i + band;
-      for (int k = first; k <= last; ++k) q[k] += u * g[static_cast<std::size_t>(k < i ? i - k : k - i)];
+      // The weights by offset k - i, laid out so that the loop runs over
+      // contiguous memory.
+      const double* weights = mirrored.data() + (kLast - i);
+      for (int k = first; k <= last; ++k) q[k] += u * weights[k];
     }
     gain += q[c];
     q[c] = 0.0;
