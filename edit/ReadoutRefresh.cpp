@@ -19,6 +19,19 @@ ReadoutState windowReadout;
 bool pointerInWindow = false;
 std::optional<EditTarget> diagramTarget;
 
+// The sample `target` points at, with what a click and a hold there would
+// make of it. A reach out of range (only a broken model holds one) makes
+// the tick fail with its message; the readout then shows the value the
+// pointer sets in place of the forecasts.
+PointedSample ForecastSample(const Curve& curve, const EditTarget& target, std::int32_t reach) {
+  PointedSample sample{target.sample, std::exp(curve[static_cast<std::size_t>(target.sample)]), std::exp(target.value)};
+  if (reach < kViewParamMin || reach > kViewParamMax) return sample;
+  const EditForecast forecast = ForecastEdit(curve, target.sample, target.value, reach);
+  sample.clickCd = std::exp(forecast.click);
+  sample.holdCd = std::exp(forecast.hold);
+  return sample;
+}
+
 std::optional<TPoint> RecordedPointer() {
   if (!pointerInWindow) return std::nullopt;
   return TPoint{PointerX, PointerY};
@@ -29,19 +42,10 @@ void RefreshWindowReadout(bool always) {
     RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
     return;
   }
-  // The pointer on the Diagrams window's polar diagram: its sample, with
-  // what a click and a hold there would make of it.
+  // The pointer on the Diagrams window's polar diagram: its sample.
   TCanvas& canvas = MainWindowCanvas();
-  const EditTarget& target = *diagramTarget;
-  std::optional<PointedSample> sample =
-      PointedSample{target.sample, std::exp(IntensityCurve[static_cast<std::size_t>(target.sample)]), std::exp(target.value)};
-  const std::int32_t reach = ViewParams[vpAreaOfEditing];
-  if (reach >= kViewParamMin && reach <= kViewParamMax) {
-    const EditForecast forecast = ForecastEdit(IntensityCurve, target.sample, target.value, reach);
-    sample->clickCd = std::exp(forecast.click);
-    sample->holdCd = std::exp(forecast.hold);
-  }
-  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(IntensityCurve), sample);
+  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(IntensityCurve),
+                                    ForecastSample(IntensityCurve, *diagramTarget, ViewParams[vpAreaOfEditing]));
   if (!always && windowReadout.shown == text) return;
   DrawReadoutOn(canvas, text, MainWindowColor());
   windowReadout.shown = std::move(text);
@@ -57,14 +61,8 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
 
 std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
                                                   std::int32_t reach) {
-  std::optional<PointedSample> sample = SampleUnderPointer(curve, pointer);
-  // A reach out of range (only a broken model holds one) makes the tick
-  // fail with its message; the readout then shows the row's own value.
-  if (!sample || reach < kViewParamMin || reach > kViewParamMax) return sample;
-  const EditForecast forecast = ForecastEdit(curve, sample->angleDeg, EditedValue(pointer->y), reach);
-  sample->clickCd = std::exp(forecast.click);
-  sample->holdCd = std::exp(forecast.hold);
-  return sample;
+  if (!pointer || !InChartBox(pointer->x, pointer->y)) return std::nullopt;
+  return ForecastSample(curve, {EditedSample(pointer->x), EditedValue(pointer->y)}, reach);
 }
 
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {
@@ -112,6 +110,8 @@ void ReadoutTick() {
   // chart box, or on the polar diagram, edits.
   if ((DragActive && InChartBox(PointerX, PointerY)) || PolarDragActive()) RefreshWindowReadout(false);
 }
+
+const std::optional<ReadoutText>& WindowReadoutShown() { return windowReadout.shown; }
 
 void ReadoutDiagramTarget(std::optional<EditTarget> target) {
   diagramTarget = target;

@@ -59,3 +59,5 @@ void ReadoutTick();
 // it is off the diagram): while there is one, the sample line is that
 // sample's, with the forecasts of a click and a hold there.
 void ReadoutDiagramTarget(std::optional<EditTarget> target);
+// What the main window's readout shows now; nothing before its first draw.
+const std::optional<ReadoutText>& WindowReadoutShown();

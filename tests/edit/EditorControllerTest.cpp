@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -29,6 +30,14 @@
 #include "support/TestCanvas.h"
 
 namespace {
+
+// The number at the head of `text`, read with "." as the point whatever
+// the locale.
+double ParseFigure(const std::string& text) {
+  double value = std::nan("");
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 const std::string kShapedIes =
     "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 45 90\r\n0\r\n5000 300 2\r\n";
@@ -331,12 +340,12 @@ namespace {
 // The figure after `word` ("click", "hold") in a readout line, as printed.
 double FigureAfter(const std::string& line, const std::string& word) {
   const std::size_t at = line.find(word + " ");
-  if (at != std::string::npos) return std::stod(line.substr(at + word.size() + 1));
+  if (at != std::string::npos) return ParseFigure(line.substr(at + word.size() + 1));
   // The shortest form: "<angle>: <now> > <click> > <hold> cd".
   const std::size_t first = line.find(" > ");
   const std::size_t second = line.find(" > ", first + 3);
   if (first == std::string::npos || second == std::string::npos) return std::nan("");
-  return std::stod(line.substr((word == "click" ? first : second) + 3));
+  return ParseFigure(line.substr((word == "click" ? first : second) + 3));
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "edit/EditorController.h"
 #include "edit/History.h"
 #include "edit/PolarEditing.h"
+#include "edit/ReadoutRefresh.h"
 #include "model/LightModel.h"
 #include "model/Smoothing.h"
 #include "model/WindowLayout.h"
@@ -18,6 +21,14 @@
 #include "support/TestCanvas.h"
 
 namespace {
+
+// The number at the head of `text`, read with "." as the point whatever
+// the locale.
+double ParseFigure(const std::string& text) {
+  double value = std::nan("");
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -125,6 +136,31 @@ TEST_F(PolarDragTest, ADragEditsTheTargetsSampleAsOneUndoStep) {
   EXPECT_FALSE(controller.CanUndo()) << "more than one step";
   controller.Tick();
   EXPECT_EQ(IntensityCurve, before) << "a tick after the release edits nothing";
+}
+
+// Over the polar diagram the readout shows the sample under the pointer
+// with its click and hold figures; a click there (150 ticks) lands within
+// 1 % of the first, a hold of a second (1000) within 1 % of the second.
+TEST_F(PolarDragTest, AClickOnTheDiagramLandsOnTheReadoutsFigure) {
+  Curve sloped{};
+  for (int k = 0; k < kCurveSamples; ++k) sloped[k] = 5.0 - k / 15.0;
+  for (const auto& [word, ticks] : {std::pair<std::string, int>{"click ", 150}, {"hold ", 1000}}) {
+    IntensityCurve = sloped;
+    const EditTarget target{40, std::log(800.0)};
+    controller.DiagramPointerAt(target);
+    ASSERT_TRUE(WindowReadoutShown());
+    const std::string line = WindowReadoutShown()->sample;
+    ASSERT_EQ(line.rfind("40\u00B0: ", 0), 0u) << line;
+    const std::size_t at = line.find(word);
+    ASSERT_NE(at, std::string::npos) << line;
+    const double figure = ParseFigure(line.substr(at + word.size()));
+    controller.DiagramButtonDown();
+    for (int n = 0; n < ticks; ++n) controller.Tick();
+    controller.DiagramButtonUp();
+    EXPECT_NEAR(std::exp(IntensityCurve[40]), figure, 0.01 * figure) << word << line;
+  }
+  controller.DiagramPointerAt(std::nullopt);
+  EXPECT_EQ(WindowReadoutShown()->sample.rfind("I(0\u00B0) ", 0), 0u) << "off the diagram";
 }
 
 }  // namespace
