@@ -113,6 +113,15 @@ void TDiagramsWindow::mouseReleaseEvent(QMouseEvent* event) {
   update();
 }
 
+void TDiagramsWindow::hideEvent(QHideEvent* event) {
+  // A window closed under a held button gets no release: its drag ends
+  // here, and the readout forgets its pointer.
+  controller_.DiagramButtonUp();
+  controller_.DiagramPointerAt(std::nullopt);
+  held_.reset();
+  QWidget::hideEvent(event);
+}
+
 void TDiagramsWindow::leaveEvent(QEvent* event) {
   controller_.DiagramPointerAt(std::nullopt);
   QWidget::leaveEvent(event);

@@ -232,3 +232,25 @@ TEST_F(DiagramsWindowTest, TheLogSwitchAndTheZoomSetTheRadialScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closed under a held button (F2 from the keyboard), the window's drag
+// ends: the ticks stop and the drag is one undo step.
+TEST_F(DiagramsWindowTest, ClosingTheWindowDuringADragEndsIt) {
+  Open();
+  const Curve before = IntensityCurve;
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, PolarPixel(Window().Frame(), 10, 0.5));
+  form->Timer1Timer();
+  ASSERT_NE(IntensityCurve, before);
+  Commands().DiagramsAction->trigger();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_FALSE(form->Controller().Dragging());
+  const Curve after = IntensityCurve;
+  form->Timer1Timer();
+  EXPECT_EQ(IntensityCurve, after) << "no tick edits after the close";
+  ASSERT_TRUE(form->Controller().Undo());
+  EXPECT_EQ(IntensityCurve, before);
+}
+
+}  // namespace
