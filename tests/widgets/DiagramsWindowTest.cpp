@@ -235,15 +235,16 @@ TEST_F(DiagramsWindowTest, TheLogSwitchAndTheZoomSetTheRadialScale) {
 
 namespace {
 
-// Closed under a held button (F2 from the keyboard), the window's drag
-// ends: the ticks stop and the drag is one undo step.
+// Closed under a held button (by the window manager: the menu's F2 does
+// nothing during a drag), the window's drag ends: the ticks stop and the
+// drag is one undo step.
 TEST_F(DiagramsWindowTest, ClosingTheWindowDuringADragEndsIt) {
   Open();
   const Curve before = IntensityCurve;
   QTest::mousePress(&Window(), Qt::LeftButton, {}, PolarPixel(Window().Frame(), 10, 0.5));
   form->Timer1Timer();
   ASSERT_NE(IntensityCurve, before);
-  Commands().DiagramsAction->trigger();
+  Window().close();
   EXPECT_FALSE(Window().isVisible());
   EXPECT_FALSE(form->Controller().Dragging());
   const Curve after = IntensityCurve;
