@@ -10,6 +10,7 @@
 #include "edit/CurveEditing.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
+#include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "render/Chart.h"
@@ -110,5 +111,37 @@ void BM_SliderTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliderTick);
+
+}  // namespace
+
+namespace {
+
+// The hover figures alone: what a click and a one-second hold make of the
+// sample under the pointer, on a drawn curve, once each column's linear
+// forms are known (the pointer sweeps the columns as in BM_ReadoutRefresh).
+void BM_HoverFigures(benchmark::State& state) {
+  const Curve curve = BentCurve();
+  for (int k = 0; k < kCurveSamples; ++k) benchmark::DoNotOptimize(ForecastEdit(curve, k, 3.0, 0));
+  int step = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ForecastEdit(curve, step % kCurveSamples, 3.0, 0));
+    ++step;
+  }
+}
+BENCHMARK(BM_HoverFigures);
+
+// A column met for the first time at a reach: its forms worked out (each
+// iteration, over every repetition, a sample and reach not met before).
+void BM_HoverFiguresFirstVisit(benchmark::State& state) {
+  const Curve curve = BentCurve();
+  static int slot = 0;
+  for (auto _ : state) {
+    const int c = slot % kCurveSamples;
+    const std::int32_t p = static_cast<std::int32_t>(kViewParamMax - slot / kCurveSamples);
+    benchmark::DoNotOptimize(ForecastEdit(curve, c, 3.0, p));
+    ++slot;
+  }
+}
+BENCHMARK(BM_HoverFiguresFirstVisit)->Iterations(1000);
 
 }  // namespace

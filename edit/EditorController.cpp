@@ -34,6 +34,7 @@ void EditorController::Paint() {
 }
 
 void EditorController::LeftButtonDown() {
+  if (PolarDragActive()) return;
   if (!DragActive) {
     EndDragStep();
     BeginDragStep();
@@ -46,6 +47,7 @@ void EditorController::LeftButtonDown() {
 }
 
 void EditorController::LeftButtonUp() {
+  if (PolarDragActive()) return;
   DragActive = false;
   view_.StopTicks();
   const bool changed = EndDragStep();
@@ -62,9 +64,10 @@ void EditorController::PointerMoved(int x, int y) {
 void EditorController::PointerLeft() { ReadoutPointerLeft(); }
 
 void EditorController::Tick() {
-  if (!DragActive) return;
+  if (!DragActive && !PolarDragActive()) return;
   const EditState before = CurrentEditState();
   try {
+    EditCurveOnDiagram();
     EditCurve();
     DragSliders();
     ReadoutTick();
@@ -72,13 +75,37 @@ void EditorController::Tick() {
     // The error box that shows this takes the button's release: a drag
     // whose step failed ends here rather than failing on every tick.
     DragActive = false;
+    SetPolarDragActive(false);
     view_.StopTicks();
     throw;
   }
   if (CurrentEditState() != before) NotifyCurveListeners();
 }
 
-bool EditorController::Dragging() const { return DragActive; }
+bool EditorController::Dragging() const { return DragActive || PolarDragActive(); }
+
+void EditorController::DiagramButtonDown() {
+  if (Dragging()) return;
+  EndDragStep();
+  BeginDragStep();
+  SetFileNotice({});
+  SetPolarDragActive(true);
+  view_.StartTicks();
+}
+
+void EditorController::DiagramButtonUp() {
+  if (!PolarDragActive()) return;
+  SetPolarDragActive(false);
+  view_.StopTicks();
+  const bool changed = EndDragStep();
+  RenderPreview();
+  if (changed) NotifyCurveListeners();
+}
+
+void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
+  SetPolarDragTarget(target);
+  ReadoutDiagramTarget(target);
+}
 
 void EditorController::LoadFile(const std::string& fileName) {
   Curve curve{};

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "edit/PolarEditing.h"
 #include "ies/ExportFormats.h"
 #include "ies/LuminaireInfo.h"
 #include "model/Curve.h"
@@ -67,8 +68,20 @@ class EditorController {
   // the pointer and keeps the readout in step. An error ends the drag (the
   // ticks stop) and passes on.
   void Tick();
-  // A drag is in progress: menu entries and drops do nothing then.
+  // A drag is in progress (on the chart or on the polar diagram): menu
+  // entries and drops do nothing then.
   bool Dragging() const;
+
+  // A drag on the Diagrams window's polar diagram (edit/PolarEditing.h):
+  // the press begins it (one undo step until the release) and the ticks
+  // run, each editing at the last target given; the release ends it as
+  // LeftButtonUp does. A press while a drag is under way changes nothing;
+  // the main window's press and release change nothing during this drag.
+  void DiagramButtonDown();
+  void DiagramButtonUp();
+  // The pointer over the diagram at `target`, none when off it; the
+  // readout follows.
+  void DiagramPointerAt(std::optional<EditTarget> target);
 
   // Reads a curve file (the format by the name's ending, LoadCurveFile),
   // then replaces the curve as ReplaceCurve does. Throws before anything

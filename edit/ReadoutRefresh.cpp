@@ -6,6 +6,8 @@
 
 #include "edit/CurveEditing.h"
 #include "edit/FileNotice.h"
+#include "edit/PolarEditing.h"
+#include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
@@ -15,6 +17,20 @@ namespace {
 
 ReadoutState windowReadout;
 bool pointerInWindow = false;
+std::optional<EditTarget> diagramTarget;
+
+// The sample `target` points at, with what a click and a hold there would
+// make of it. A reach out of range (only a broken model holds one) makes
+// the tick fail with its message; the readout then shows the value the
+// pointer sets in place of the forecasts.
+PointedSample ForecastSample(const Curve& curve, const EditTarget& target, std::int32_t reach) {
+  PointedSample sample{target.sample, std::exp(curve[static_cast<std::size_t>(target.sample)]), std::exp(target.value)};
+  if (reach < kViewParamMin || reach > kViewParamMax) return sample;
+  const EditForecast forecast = ForecastEdit(curve, target.sample, target.value, reach);
+  sample.clickCd = std::exp(forecast.click);
+  sample.holdCd = std::exp(forecast.hold);
+  return sample;
+}
 
 std::optional<TPoint> RecordedPointer() {
   if (!pointerInWindow) return std::nullopt;
@@ -22,7 +38,17 @@ std::optional<TPoint> RecordedPointer() {
 }
 
 void RefreshWindowReadout(bool always) {
-  RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
+  if (!diagramTarget) {
+    RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
+    return;
+  }
+  // The pointer on the Diagrams window's polar diagram: its sample.
+  TCanvas& canvas = MainWindowCanvas();
+  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(IntensityCurve),
+                                    ForecastSample(IntensityCurve, *diagramTarget, ViewParams[vpAreaOfEditing]));
+  if (!always && windowReadout.shown == text) return;
+  DrawReadoutOn(canvas, text, MainWindowColor());
+  windowReadout.shown = std::move(text);
 }
 
 }  // namespace
@@ -33,10 +59,18 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
   return PointedSample{k, std::exp(curve[static_cast<std::size_t>(k)]), std::exp(EditedValue(pointer->y))};
 }
 
+std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
+                                                  std::int32_t reach) {
+  if (!pointer || !InChartBox(pointer->x, pointer->y)) return std::nullopt;
+  return ForecastSample(curve, {EditedSample(pointer->x), EditedValue(pointer->y)}, reach);
+}
+
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {
-  ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(curve), SampleUnderPointer(curve, pointer));
-  // The loaded file's notice takes the sample's line while there is no
-  // sample, in its fullest form that fits the strip.
+  const PhotometricFigures figures = ComputePhotometry(curve);
+  ReadoutText text = ReadoutTextFor(canvas, figures, ForecastUnderPointer(curve, pointer, ViewParams[vpAreaOfEditing]));
+  // With no sample under the pointer, the last line is the loaded file's
+  // notice, in its fullest form that fits the strip, or else the intensity
+  // straight down and the peak against it.
   if (text.sample.empty()) {
     for (const std::string& form : FileNoticeForms()) {
       if (canvas.TextWidth(form) <= kStripRight - kStripLeft) {
@@ -45,6 +79,7 @@ ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std:
       }
     }
   }
+  if (text.sample.empty()) text.sample = NadirLine(std::exp(curve[0]), figures.peakCd);
   return text;
 }
 
@@ -60,6 +95,7 @@ bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, c
 void DrawReadout() { RefreshWindowReadout(true); }
 
 void ReadoutPointerMoved() {
+  diagramTarget.reset();
   pointerInWindow = true;
   RefreshWindowReadout(false);
 }
@@ -71,6 +107,13 @@ void ReadoutPointerLeft() {
 
 void ReadoutTick() {
   // Only an edit changes the text during a tick, and only a pointer in the
-  // chart box edits.
-  if (DragActive && InChartBox(PointerX, PointerY)) RefreshWindowReadout(false);
+  // chart box, or on the polar diagram, edits.
+  if ((DragActive && InChartBox(PointerX, PointerY)) || PolarDragActive()) RefreshWindowReadout(false);
+}
+
+const std::optional<ReadoutText>& WindowReadoutShown() { return windowReadout.shown; }
+
+void ReadoutDiagramTarget(std::optional<EditTarget> target) {
+  diagramTarget = target;
+  RefreshWindowReadout(false);
 }

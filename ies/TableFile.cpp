@@ -99,6 +99,15 @@ double FieldValue(std::string_view field, bool decimalComma, std::size_t lineNum
   return *value;
 }
 
+// A field that starts as a number does: a digit, or a sign or point and
+// then a digit.
+bool BeginsAsNumber(std::string_view field) {
+  std::size_t i = 0;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  if (i < field.size() && (field[i] == '.' || field[i] == ',')) ++i;
+  return i < field.size() && IsDigit(field[i]);
+}
+
 std::string ShortestText(double value) {
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -210,6 +219,21 @@ std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool
   }
   if (numbers.empty()) return std::nullopt;
   return numbers;
+}
+
+std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalComma) {
+  std::optional<std::string> typo;
+  std::size_t lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const std::size_t feed = text.find('\n');
+    const std::string_view line = Trimmed(text.substr(0, feed));
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    if (line.empty() || TableNumberValue(line, decimalComma)) continue;
+    if (SplitLine(line).texts.size() != 1) return std::nullopt;  // rows, not a column
+    if (!typo) typo = "Line " + std::to_string(lineNumber) + ": \"" + std::string(line) + "\" is not a number";
+  }
+  return typo;
 }
 
 Curve LoadTableFile(const std::string& fileName) { return ParseCurveTable(ReadWholeFile(fileName)); }

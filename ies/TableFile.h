@@ -81,6 +81,12 @@ Curve LoadTableFile(const std::string& fileName);
 // when there is no number.
 std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma);
 
+// Where `text` is a column, one field a line, in which some line is no
+// number (a typo such as "12O"), the message naming the first such line
+// and its text: 'Line 3: "12O" is not a number'. Nothing for a column of
+// numbers and for text that is not a column.
+std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalComma);
+
 // The text a table gives the candela value of a sample of value
 // `logValue` (a natural logarithm), as FormatCurveTable writes it. Throws
 // EInOutError(106) when it is not finite or its intensity beyond a

@@ -33,6 +33,9 @@ std::vector<double> PolarRings(double peakCd);
 struct PolarDiagram {
   // Ring values in candela, inside out; the last is the full radius.
   std::vector<double> ringsCd;
+  // The rings' radii (0..1) where the scale is not linear from 0 to the
+  // last ring (model/PolarScale.h); empty: ring / FullScaleCd().
+  std::vector<double> ringRadii;
   // The spokes' angles, every 15 degrees from -90 (left horizontal) to 90.
   std::vector<int> spokesDeg;
   // The curve, 181 points from -90 degrees through 0 to 90 degrees: the

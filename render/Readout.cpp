@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "model/PhotometryText.h"
 #include "model/WindowLayout.h"
@@ -32,6 +33,19 @@ std::string SampleLine(const PointedSample& sample, bool withFirstUnit) {
   return line + ", here " + SignificantText(*sample.hereCd) + " cd";
 }
 
+std::vector<std::string> ForecastLineForms(const PointedSample& sample) {
+  const std::string at = WholeAngleText(sample.angleDeg) + ": " + SignificantText(sample.intensityCd);
+  const std::string click = SignificantText(sample.clickCd.value_or(sample.intensityCd));
+  const std::string hold = SignificantText(sample.holdCd.value_or(sample.intensityCd));
+  return {at + " cd > click " + click + " cd, hold " + hold + " cd", at + " > click " + click + ", hold " + hold + " cd",
+          at + " > click " + click + ", hold " + hold, at + " > " + click + " > " + hold + " cd"};
+}
+
+std::string NadirLine(double nadirCd, double peakCd) {
+  const double ratio = nadirCd > 0 ? peakCd / nadirCd : std::numeric_limits<double>::quiet_NaN();
+  return "I(0" + std::string(kDegreeSign) + ") " + SignificantText(nadirCd) + " cd, peak/nadir " + SignificantText(ratio);
+}
+
 ReadoutText ReadoutTextOf(const PhotometricFigures& figures, const std::optional<PointedSample>& sample,
                           const std::function<bool(const std::string&)>& fits) {
   ReadoutText text;
@@ -39,7 +53,16 @@ ReadoutText ReadoutTextOf(const PhotometricFigures& figures, const std::optional
   const bool angleOnFirstLine = fits(text.figures);
   if (!angleOnFirstLine) text.figures = FluxAndPeakLine(figures, false);
   text.cones = ConesLine(figures, !angleOnFirstLine);
-  if (sample) {
+  if (sample && sample->clickCd) {
+    const std::vector<std::string> forms = ForecastLineForms(*sample);
+    text.sample = forms.back();
+    for (const std::string& form : forms) {
+      if (fits(form)) {
+        text.sample = form;
+        break;
+      }
+    }
+  } else if (sample) {
     text.sample = SampleLine(*sample);
     if (!fits(text.sample)) text.sample = SampleLine(*sample, false);
   }

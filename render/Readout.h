@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Photometry.h"
 #include "platform/Canvas.h"
@@ -15,10 +16,15 @@
 // degree, 0..90) and its intensity in candela; and the intensity that the
 // pointer's row sets there (what a drag at that point would store), where
 // the pointer's row is known.
+// Where known, also what the sample becomes after a short click there and
+// after a one-second hold (model/EditForecast.h), which then take the
+// place of the row's own intensity in the sample line.
 struct PointedSample {
   int angleDeg = 0;
   double intensityCd = 0;
   std::optional<double> hereCd;
+  std::optional<double> clickCd = std::nullopt;
+  std::optional<double> holdCd = std::nullopt;
 };
 
 // The three lines of the readout, top to bottom; the last is empty while the
@@ -57,3 +63,11 @@ void DrawReadoutOn(TCanvas& canvas, const ReadoutText& text, TColor background);
 std::string FluxAndPeakLine(const PhotometricFigures& figures, bool withPeakAngle);
 std::string ConesLine(const PhotometricFigures& figures, bool withPeakAngle);
 std::string SampleLine(const PointedSample& sample, bool withFirstUnit = true);
+// The sample line of a sample with a click and a hold forecast, fullest
+// form first: "50°: 0.233 cd > click 46.9 cd, hold 56.0 cd", then with
+// fewer units ("50°: 0.233 > click 46.9, hold 56.0 cd", then without the
+// last), then without the words ("50°: 0.233 > 46.9 > 56.0 cd").
+std::vector<std::string> ForecastLineForms(const PointedSample& sample);
+// The intensity straight down and the peak against it:
+// "I(0°) 1.00 cd, peak/nadir 2.00"; the ratio "n/a" where I(0°) is 0.
+std::string NadirLine(double nadirCd, double peakCd);

@@ -144,6 +144,14 @@ std::string OriginText(const DiagramData& data) {
 
 QSizeF PolarSizeOf(const DiagramData& data) { return data.polar.fullCircle ? kPolarCircleSize : kPolarSize; }
 
+PolarPlacement PolarPlacementInSheet(const QRectF& box) {
+  // The sheet's fit, then the polar diagram's box at the sheet's origin at
+  // its own size (a fit of scale 1).
+  const double scale = std::min(box.width() / kSheetSize.width(), box.height() / kSheetSize.height());
+  const QPointF origin = box.center() - QPointF(kSheetSize.width() / 2, kSheetSize.height() / 2) * scale;
+  return {origin + kPolarCentre * scale, kPolarRadius * scale};
+}
+
 void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& data) {
   const PolarDiagram& polar = data.polar;
   const FittedBox fitted(painter, box, PolarSizeOf(data));
@@ -152,8 +160,8 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
   Title(painter, title);
   LabelRoom room;
   room.Take(TextBox(FontOfSize(16, true), title, QPointF(8, 14), false));
-  const QPointF centre = polar.fullCircle ? QPointF(260, 290) : QPointF(260, 44);
-  const double radius = 230;
+  const QPointF centre = polar.fullCircle ? QPointF(kPolarCentre.x(), 290) : kPolarCentre;
+  const double radius = kPolarRadius;
   const auto at = [&](const DiagramPoint& p) { return centre + QPointF(radius * p.x, radius * p.y); };
 
   // The lines of the distribution, in this box's units: the curve, or each
@@ -176,8 +184,9 @@ void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& 
   for (const QPolygonF& line : lines) room.AvoidLine(line);
 
   // The rings: below the luminaire, or whole circles.
-  for (const double ring : polar.ringsCd) {
-    const double r = radius * ring / polar.FullScaleCd();
+  for (std::size_t i = 0; i < polar.ringsCd.size(); ++i) {
+    const double ring = polar.ringsCd[i];
+    const double r = radius * (i < polar.ringRadii.size() ? polar.ringRadii[i] : ring / polar.FullScaleCd());
     painter.setPen(QPen(kGridColor, 0.8));
     const QRectF square(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     if (polar.fullCircle) {

@@ -5,6 +5,7 @@
 // painter's current transform), scaled alike in both directions and
 // centred, and leaves the painter's state as it found it.
 
+#include <QPointF>
 #include <QRectF>
 #include <memory>
 #include <optional>
@@ -89,6 +90,9 @@ inline constexpr QSizeF kPolarSize{520, 330};
 inline constexpr QSizeF kPolarCircleSize{520, 570};
 QSizeF PolarSizeOf(const DiagramData& data);
 void PaintPolarDiagram(QPainter& painter, const QRectF& box, const DiagramData& data);
+// The polar diagram's centre (the luminaire) and outer radius in its box.
+inline constexpr QPointF kPolarCentre{260, 44};
+inline constexpr double kPolarRadius = 230;
 
 // The cone diagram: the cones below the luminaire with, at each mounting
 // height, the illuminance straight below and the beam and field diameters.
@@ -122,3 +126,10 @@ void PaintFittedLogChart(QPainter& painter, const QRectF& box, const DiagramData
 // table and the figures below.
 inline constexpr QSizeF kSheetSize{1050, 680};
 void PaintDiagramSheet(QPainter& painter, const QRectF& box, const DiagramData& data);
+// Where PaintDiagramSheet in `box` puts the polar diagram's centre and
+// outer radius, in the same coordinates as `box`.
+struct PolarPlacement {
+  QPointF centre;
+  double radius;
+};
+PolarPlacement PolarPlacementInSheet(const QRectF& box);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QScreen>
 
 #include "edit/EditorController.h"
 #include "ies/ExportFormats.h"
@@ -14,6 +15,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
 #include "shell/ReplaceQuestion.h"
+#include "shell/WindowPlacement.h"
 
 TDiagramsCommands::TDiagramsCommands(QWidget* window, EditorController& controller, TEditorActions& actions,
                                      TExportCommands& exports)
@@ -37,6 +39,12 @@ void TDiagramsCommands::ToggleDiagrams() {
     DiagramsWindow = new TDiagramsWindow(window_, controller_, [this] { ExportReportClick(); });
     // F2 closes the diagrams window from there too.
     DiagramsWindow->addAction(DiagramsAction);
+    // Beside the main window the first time, as the Values window opens;
+    // where the user moves it after, it stays.
+    if (const QScreen* screen = window_->screen()) {
+      DiagramsWindow->move(
+          BesidePlacement(window_->frameGeometry(), DiagramsWindow->size(), screen->availableGeometry()));
+    }
   }
   if (DiagramsWindow->isVisible()) {
     DiagramsWindow->close();

@@ -1,7 +1,9 @@
 #include "shell/DiagramsWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +12,7 @@
 
 #include "edit/EditorController.h"
 #include "model/LightModel.h"
+#include "model/Photometry.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
 #include "shell/DiagramsSource.h"
@@ -27,6 +30,18 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, s
   setMinimumSize(320, 240);
 
   ExportButton = new QPushButton(QString::fromUtf8("Export report\u2026"), this);
+  LogScale = new QCheckBox(QStringLiteral("Log scale"), this);
+  Zoom = new QComboBox(this);
+  for (const char* step : {"Zoom 1x", "Zoom 2x", "Zoom 4x", "Zoom 8x", "Zoom 16x"}) Zoom->addItem(QString::fromLatin1(step));
+  connect(LogScale, &QCheckBox::toggled, this, [this](bool on) {
+    choice_.logarithmic = on;
+    update();
+  });
+  connect(Zoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choice_.zoom = index;
+    update();
+  });
+  setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);
   layout->addStretch(1);
   auto* row = new QHBoxLayout();
@@ -40,6 +55,8 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, s
     update();
   });
   row->addWidget(UnitsBox);
+  row->addWidget(LogScale);
+  row->addWidget(Zoom);
   row->addStretch(1);
   row->addWidget(ExportButton);
   layout->addLayout(row);
@@ -72,6 +89,57 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   shown_ = IntensityCurve;
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
-  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), CurrentDiagramData());
+  DiagramData diagrams = CurrentDiagramData();
+  // The curve in candela is drawn on the scale the pointer edits it by.
+  if (PolarEditable()) diagrams.polar = PolarDiagramOnScale(shown_, diagrams.figures, Frame().scale);
+  PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), diagrams);
   ++paints_;
+}
+
+PolarFrame TDiagramsWindow::Frame() const {
+  const QRectF drawing = QRectF(0, 0, width(), std::max(1, height() - kButtonRow)).adjusted(8, 8, -8, 0);
+  const PolarPlacement placed = PolarPlacementInSheet(drawing);
+  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, ComputePhotometry(IntensityCurve).peakCd);
+  return {placed.centre.x(), placed.centre.y(), placed.radius, scale};
+}
+
+void TDiagramsWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !PolarEditable()) return QWidget::mousePressEvent(event);
+  const PolarFrame frame = Frame();
+  const std::optional<EditTarget> target = PolarTargetAt(frame, event->position().x(), event->position().y());
+  if (!target || controller_.Dragging()) return;
+  held_ = frame.scale;
+  controller_.DiagramPointerAt(target);
+  controller_.DiagramButtonDown();
+}
+
+bool TDiagramsWindow::PolarEditable() const {
+  return !CurrentDiagramSubject().file && ChosenDiagramUnits() == DiagramUnits::Candela;
+}
+
+void TDiagramsWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!PolarEditable()) return controller_.DiagramPointerAt(std::nullopt);
+  controller_.DiagramPointerAt(PolarTargetAt(Frame(), event->position().x(), event->position().y()));
+}
+
+void TDiagramsWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  controller_.DiagramButtonUp();
+  // The scale refits to the curve as the drag left it.
+  held_.reset();
+  update();
+}
+
+void TDiagramsWindow::hideEvent(QHideEvent* event) {
+  // A window closed under a held button gets no release: its drag ends
+  // here, and the readout forgets its pointer.
+  controller_.DiagramButtonUp();
+  controller_.DiagramPointerAt(std::nullopt);
+  held_.reset();
+  QWidget::hideEvent(event);
+}
+
+void TDiagramsWindow::leaveEvent(QEvent* event) {
+  controller_.DiagramPointerAt(std::nullopt);
+  QWidget::leaveEvent(event);
 }

@@ -9,13 +9,23 @@
 // It follows every change of the curve through the controller's listener:
 // during a drag it redraws at most every kDiagramsFrameMs, else (Reset,
 // Load, Undo, Redo, the end of a drag) at the next pass of the event loop.
+//
+// The polar diagram is editable: a left drag on it sets the intensity under
+// the pointer (edit/PolarEditing.h) through the controller, one undo step a
+// drag; its scale holds still while the button is down and refits on
+// release. "Log scale" and "Zoom" choose the diagram's radial scale.
 
 #include <QWidget>
 #include <functional>
 
+#include <optional>
+
+#include "edit/PolarEditing.h"
 #include "model/Curve.h"
+#include "model/PolarScale.h"
 
 class EditorController;
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTimer;
@@ -34,12 +44,25 @@ class TDiagramsWindow : public QWidget {
   QPushButton* ExportButton;
   // The unit of the diagrams: "cd" or "cd/klm" (ChosenDiagramUnits).
   QComboBox* UnitsBox;
+  QCheckBox* LogScale;
+  QComboBox* Zoom;
+  // The polar diagram's place on the window and its scale as drawn now.
+  PolarFrame Frame() const;
+  // The polar diagram is drawn from the curve in candela, so that a drag on
+  // it edits the curve; a loaded file's own data, and the diagram in cd/klm,
+  // are shown only.
+  bool PolarEditable() const;
   // The curve the window last painted, and how many paints it has done.
   const Curve& ShownCurve() const { return shown_; }
   int Paints() const { return paints_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void CurveChanged();
@@ -48,5 +71,7 @@ class TDiagramsWindow : public QWidget {
   int listener_;
   QTimer* frame_;
   Curve shown_{};
+  PolarScaleChoice choice_;
+  std::optional<PolarScale> held_;  // the scale held during a drag
   int paints_ = 0;
 };

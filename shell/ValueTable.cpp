@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
 #include <algorithm>
@@ -20,7 +21,9 @@
 #include "ies/Resample.h"
 #include "ies/TableFile.h"
 #include "model/LightModel.h"
+#include "model/Photometry.h"
 #include "platform/InOutError.h"
+#include "render/Readout.h"
 #include "shell/Application.h"
 #include "shell/ShapeWindow.h"
 
@@ -35,7 +38,41 @@ bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral
 
 bool PositiveFinite(double value) { return std::isfinite(value) && value > 0; }
 
+// More than one row's worth: a line feed, or a tab between fields.
+bool HoldsRows(const QString& text) {
+  return text.trimmed().contains(QLatin1Char('\n')) || text.trimmed().contains(QLatin1Char('\t'));
+}
+
+// Makes the editors of the grid and lets the grid see their keys first.
+class RowPasteDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowPasteDelegate(TValueGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor != nullptr) editor->installEventFilter(grid_);
+    return editor;
+  }
+
+ private:
+  TValueGrid* grid_;
+};
+
 }  // namespace
+
+bool TValueGrid::eventFilter(QObject* watched, QEvent* event) {
+  const bool shortcut = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  if (shortcut && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && OnPaste &&
+      HoldsRows(QApplication::clipboard()->text())) {
+    if (event->type() == QEvent::KeyPress) {
+      // The cell's own text goes; the rows arrive through the window's paste.
+      if (auto* editor = qobject_cast<QWidget*>(watched)) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+      OnPaste();
+    }
+    event->accept();
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
 
 void TValueGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy) && OnCopy) {
@@ -66,8 +103,11 @@ TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QLi
   Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // No editor from a click on the selected row: a click there selects, so
+  // that a paste that follows fills rows.
   Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                        QAbstractItemView::AnyKeyPressed);
+  Grid->setItemDelegate(new RowPasteDelegate(Grid));
   for (int k = 0; k < kCurveSamples; ++k) {
     auto* angle = new QTableWidgetItem(QString::number(k));
     angle->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -91,7 +131,9 @@ TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QLi
     for (QAction* action : shared)
       if (action->objectName() == QString::fromUtf8(kShapeActionName)) action->trigger();
   });
+  Figures = new QLabel(this);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Figures);
   layout->addWidget(Grid);
   layout->addWidget(Message);
   layout->addWidget(ShapeButton);
@@ -104,7 +146,11 @@ TValueTable::TValueTable(QWidget* owner, EditorController& controller, const QLi
   // whether the table is still there.
   QPointer<TValueTable> self(this);
   controller_.AddCurveListener([self] {
-    if (self) self->MarkOutOfDate();
+    if (!self) return;
+    // A change of the curve from anywhere (a Load, a drag, an undo) leaves
+    // the last refusal behind.
+    self->Message->clear();
+    self->MarkOutOfDate();
   });
   RefreshRows();
 }
@@ -150,6 +196,7 @@ void TValueTable::RefreshRows() {
     Grid->item(k, kCandelaColumn)->setText(CandelaCellText(std::exp(IntensityCurve[static_cast<std::size_t>(k)])));
   }
   refreshing_ = false;
+  Figures->setText(QString::fromStdString(NadirLine(std::exp(IntensityCurve[0]), ComputePhotometry(IntensityCurve).peakCd)));
 }
 
 void TValueTable::Refuse(const std::string& problem) {
@@ -201,6 +248,9 @@ void TValueTable::PasteClipboard() {
       }
       curve[static_cast<std::size_t>(first) + i] = LogCandela((*column)[i]);
     }
+  } else if (const std::optional<std::string> typo = NumberColumnTypo(text, LocaleHasDecimalComma())) {
+    Refuse(*typo);
+    return;
   } else {
     try {
       curve = ParseCurveTable(text);

@@ -17,6 +17,15 @@
 // between) replace the curve by the reading rules of tables
 // (ies/TableFile.h); one undo step either way. Ctrl+C copies the selected
 // rows as "angle<tab>candela" lines, the candela value in full precision.
+// A paste of more than one line (or of a line with a tab) while a cell is
+// being edited closes the cell's editor, its text dropped, and pastes rows
+// as above; clicking the selected row does not open an editor (a double
+// click, F2 or typing does). A column with a line that is no number is
+// refused with the line and its text ('Line 3: "12O" is not a number').
+// The message below the table goes with the next change of the curve.
+//
+// Above the grid, the intensity straight down and the peak against it:
+// "I(0°) 100 cd, peak/nadir 2.00".
 
 #include <QTableWidget>
 #include <QTimer>
@@ -39,6 +48,10 @@ class TValueGrid : public QTableWidget {
   using QTableWidget::QTableWidget;
   std::function<void()> OnCopy;
   std::function<void()> OnPaste;
+
+  // Takes a paste of rows from an open cell editor (installed on each
+  // editor as it is made).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +81,7 @@ class TValueTable : public QWidget {
   TValueGrid* Grid;
   QLabel* Message;  // the last refusal, empty when there is none
   QPushButton* ShapeButton;  // "Shape…": opens the Shape window
+  QLabel* Figures;  // I(0°) and the peak-to-nadir ratio
 
  private:
   void MarkOutOfDate();

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "edit/CurveEditing.h"
 #include "edit/EditorController.h"
 #include "edit/FileNotice.h"
 #include "edit/ReadoutRefresh.h"
@@ -28,6 +31,14 @@
 #include "support/TestCanvas.h"
 
 namespace {
+
+// The number at the head of `text`, read with "." as the point whatever
+// the locale.
+double ParseFigure(const std::string& text) {
+  double value = std::nan("");
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 const std::string kShapedIes =
     "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 45 90\r\n0\r\n5000 300 2\r\n";
@@ -281,10 +292,13 @@ TEST_F(ControllerTest, ALoadedUplightSaysWhatTheCurveLeavesOut) {
   EXPECT_NE(std::find(FileNoticeForms().begin(), FileNoticeForms().end(), line), FileNoticeForms().end()) << line;
   EXPECT_LE(window.Canvas().TextWidth(line), kStripRight - kStripLeft);
   EXPECT_EQ(shownLine(TPoint{kChartLeft + 1, kChartTop + 1}).find("above"), std::string::npos) << "a sample goes first";
+  controller.PointerMoved(kChartLeft + 1, kChartTop + 1);
+  controller.PointerMoved(600, 100);
+  EXPECT_EQ(shownLine(TPoint{600, 100}), line) << "the pointer off the chart shows the notice again";
 
   controller.Reset();
   EXPECT_TRUE(FileNoticeForms().empty());
-  EXPECT_EQ(shownLine(std::nullopt), "");
+  EXPECT_EQ(shownLine(std::nullopt), "I(0\u00B0) 1.00 cd, peak/nadir 1.00");
 
   controller.LoadFile(uplight);
   EXPECT_TRUE(controller.Undo());
@@ -379,3 +393,57 @@ TEST_F(ControllerTest, LoadReplacesTheRememberedLuminaireAndKeepsTheFileUntilEdi
 }
 
 }  // namespace
+
+namespace {
+
+// The figure after `word` ("click", "hold") in a readout line, as printed.
+double FigureAfter(const std::string& line, const std::string& word) {
+  const std::size_t at = line.find(word + " ");
+  if (at != std::string::npos) return ParseFigure(line.substr(at + word.size() + 1));
+  // The shortest form: "<angle>: <now> > <click> > <hold> cd".
+  const std::size_t first = line.find(" > ");
+  const std::size_t second = line.find(" > ", first + 3);
+  if (first == std::string::npos || second == std::string::npos) return std::nan("");
+  return ParseFigure(line.substr((word == "click" ? first : second) + 3));
+}
+
+}  // namespace
+
+// The readout's forecast against a click and a hold driven through the
+// controller: a press, the ticks a 150 ms press gets at the timer's 1 ms
+// (or a second's worth), the release; the sample lands within 1 % of the
+// figure the line printed before the press.
+TEST_F(ControllerTest, AClickAndAHoldLandOnTheReadoutsFigures) {
+  struct Case {
+    TPoint at;
+    std::int32_t reach;
+  };
+  for (const Case& x : {Case{{210, 120}, 0}, Case{{12, 40}, 0}, Case{{366, 300}, 50}, Case{{150, 360}, -50},
+                        Case{{250, 15}, 25}}) {
+    for (const auto& [word, ticks] : {std::pair<std::string, int>{"click", 150}, {"hold", 1000}}) {
+      IntensityCurve = Sloped();
+      ViewParams[vpAreaOfEditing] = x.reach;
+      controller.PointerMoved(x.at.x, x.at.y);
+      const std::string line = ReadoutTextNow(window.Canvas(), IntensityCurve, x.at).sample;
+      const double figure = FigureAfter(line, word);
+      ASSERT_TRUE(std::isfinite(figure)) << line;
+      controller.LeftButtonDown();
+      for (int n = 0; n < ticks; ++n) controller.Tick();
+      controller.LeftButtonUp();
+      const int k = EditedSample(x.at.x);
+      const double landed = std::exp(IntensityCurve[k]);
+      EXPECT_NEAR(landed, figure, 0.01 * figure) << word << " at " << x.at.x << "," << x.at.y << ": " << line;
+    }
+  }
+}
+
+// I(0°) and the peak-to-nadir ratio, by hand: 0° at e^3 cd, the peak there.
+TEST_F(ControllerTest, WithNoSampleTheLastLineIsTheNadirAndThePeakAgainstIt) {
+  Curve batwing{};
+  for (int k = 0; k < kCurveSamples; ++k) batwing[k] = k <= 30 ? std::log(100.0 + 100.0 * k / 30.0) : std::log(1.0);
+  controller.ReplaceCurve(batwing);
+  EXPECT_EQ(ReadoutTextNow(window.Canvas(), IntensityCurve, std::nullopt).sample, "I(0\u00B0) 100 cd, peak/nadir 2.00");
+  controller.PointerMoved(300, 450);
+  EXPECT_EQ(ReadoutTextNow(window.Canvas(), IntensityCurve, TPoint{300, 450}).sample,
+            "I(0\u00B0) 100 cd, peak/nadir 2.00");
+}

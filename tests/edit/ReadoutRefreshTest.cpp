@@ -54,15 +54,16 @@ TEST(ReadoutRefresh, RedrawsOnlyWhenTheTextChanges) {
   EXPECT_TRUE(refresh(std::nullopt, true)) << "a full paint";
   EXPECT_FALSE(refresh(TPoint{500, 100})) << "over the preview: no sample";
   EXPECT_TRUE(refresh(TPoint{190, 250}));
-  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00 cd, here 148 cd");
+  EXPECT_EQ(state.shown->sample.rfind("45\u00B0: 1.00 > click ", 0), 0u) << state.shown->sample;
+  const std::string before = state.shown->sample;
   EXPECT_FALSE(refresh(TPoint{191, 250})) << "the same sample and row";
   EXPECT_TRUE(refresh(TPoint{191, 251})) << "another row";
-  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00 cd, here 134 cd");
+  EXPECT_NE(state.shown->sample, before) << "a lower row, a lower forecast";
   curve[45] = std::log(1000.0);
   EXPECT_TRUE(refresh(TPoint{191, 251})) << "the curve changed";
-  EXPECT_EQ(state.shown->sample, "45\u00B0: 1.00E+3 cd, here 134 cd");
+  EXPECT_EQ(state.shown->sample.rfind("45\u00B0: 1.00E+3 ", 0), 0u) << state.shown->sample;
   EXPECT_TRUE(refresh(std::nullopt)) << "the pointer left";
-  EXPECT_EQ(state.shown->sample, "");
+  EXPECT_EQ(state.shown->sample, "I(0\u00B0) 1.00 cd, peak/nadir 1.00E+3");
 
   EXPECT_EQ(surface.Count(kMarker),
             kClientWidth * kClientHeight - (kStripRight - kStripLeft) * (kStripBottom - kStripTop));

@@ -119,6 +119,10 @@ TEST(TableFile, RefusesMalformedTablesNamingTheLine) {
       {"1e400,5\n10,5\n", "Line 1: \"1e400\" is not a number"},
       {"-0.5 x\n", "Line 1: \"x\" is not a number"},
       {".5;nan\n", "Line 1: \"nan\" is not a number"},
+      // A first field that begins as a number is a typo, not a header.
+      {"12O;100\n20;50\n", "Line 1: \"12O\" is not a number"},
+      {"\n\n5x 100\n", "Line 3: \"5x\" is not a number"},
+      {"Angle;Candela\n-.5e;1\n", "Line 2: \"-.5e\" is not a number"},
   };
   for (const auto& c : cases) EXPECT_EQ(MessageOf(c.text), c.message) << c.text;
 }
@@ -141,6 +145,12 @@ TEST(TableFile, ColumnsOfNumbersAsPastedFromASpreadsheet) {
   EXPECT_EQ(ParseNumberColumn("0\t100\n", true), std::nullopt);
   EXPECT_EQ(ParseNumberColumn("Candela\n100\n", true), std::nullopt);
   EXPECT_EQ(ParseNumberColumn("\n \n", true), std::nullopt);
+  EXPECT_EQ(NumberColumnTypo("100\n200\n12O\n400\n", false), "Line 3: \"12O\" is not a number");
+  EXPECT_EQ(NumberColumnTypo("\n100\nabc\nx\n", true), "Line 3: \"abc\" is not a number") << "the first";
+  EXPECT_EQ(NumberColumnTypo("100\n200\n", false), std::nullopt) << "no typo";
+  EXPECT_EQ(NumberColumnTypo("0\t100\n12O\n", false), std::nullopt) << "rows, not a column";
+  EXPECT_EQ(NumberColumnTypo("1,5\n2,O\n", true), "Line 2: \"2,O\" is not a number") << "a decimal comma's typo";
+  EXPECT_EQ(NumberColumnTypo("1,5\n2,5\n", false), std::nullopt) << "pairs split at their commas";
   EXPECT_EQ(CandelaText(std::log(1500.0)), "1500");
   EXPECT_EQ(CandelaText(0.0), "1");
 }

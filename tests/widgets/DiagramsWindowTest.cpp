@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 
 #include "edit/EditorController.h"
 #include "model/LightModel.h"
+#include "model/Smoothing.h"
 #include "shell/DiagramsCommands.h"
 #include "shell/DiagramsSource.h"
 #include "shell/DiagramsWindow.h"
@@ -207,6 +210,106 @@ TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWi
   Window().UnitsBox->setCurrentIndex(0);
   EXPECT_EQ(ChosenDiagramUnits(), DiagramUnits::Candela);
   RememberedLuminaire() = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The point of the polar diagram at `angleDeg` from straight down and
+// `r` of the radius, in the window's pixels.
+QPoint PolarPixel(const PolarFrame& frame, double angleDeg, double r) {
+  const double a = angleDeg * std::numbers::pi / 180;
+  return QPoint(static_cast<int>(std::lround(frame.centreX + r * frame.radius * std::sin(a))),
+                static_cast<int>(std::lround(frame.centreY + r * frame.radius * std::cos(a))));
+}
+
+// A left drag on the polar diagram edits the sample at its angle with the
+// value of its radius, one undo step; the scale holds during the drag and
+// refits after it.
+TEST_F(DiagramsWindowTest, ADragOnThePolarDiagramEditsTheSampleUnderIt) {
+  Curve start{};
+  for (int k = 0; k <= 2; ++k) start[static_cast<std::size_t>(k)] = std::log(1000.0);
+  form->Controller().ReplaceCurve(start);
+  const Curve before = IntensityCurve;
+  Open();
+  const PolarFrame frame = Window().Frame();
+  ASSERT_DOUBLE_EQ(frame.scale.fullCd, 1000) << "rings of 200 up to the peak";
+  ASSERT_FALSE(frame.scale.logarithmic);
+
+  // 30 degrees right of straight down, half the radius: 500 cd.
+  const QPoint at = PolarPixel(frame, 30, 0.5);
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, at);
+  ASSERT_TRUE(form->Controller().Dragging());
+  form->Timer1Timer();
+  Curve byHand = before;
+  byHand[30] = std::log(500.0);
+  SmoothCurve(byHand, 30, 0);
+  EXPECT_NEAR(IntensityCurve[30], byHand[30], 0.01) << "the sample of the angle, the value of the radius";
+  int mostChanged = 0;
+  for (int k = 0; k < kCurveSamples; ++k) {
+    EXPECT_NEAR(IntensityCurve[k], byHand[k], 0.01) << k;
+    if (std::abs(IntensityCurve[k] - before[k]) > std::abs(IntensityCurve[mostChanged] - before[mostChanged])) {
+      mostChanged = k;
+    }
+  }
+  EXPECT_EQ(mostChanged, 30);
+
+  // On towards the axis at a tenth of the radius (100 cd): the peak falls,
+  // the scale stays until the release.
+  const QPoint low = PolarPixel(frame, 1, 0.1);
+  QTest::mouseMove(&Window(), low);
+  for (int n = 0; n < 300; ++n) form->Timer1Timer();
+  EXPECT_LT(std::exp(IntensityCurve[0]), 500.0);
+  EXPECT_DOUBLE_EQ(Window().Frame().scale.fullCd, 1000) << "held while the button is down";
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, low);
+  EXPECT_FALSE(form->Controller().Dragging());
+  EXPECT_LT(Window().Frame().scale.fullCd, 1000) << "refitted on release";
+
+  ASSERT_TRUE(form->Controller().Undo());
+  EXPECT_EQ(IntensityCurve, before) << "one undo step for the drag";
+}
+
+// The log switch and the zoom change the scale the diagram is drawn and
+// edited on.
+TEST_F(DiagramsWindowTest, TheLogSwitchAndTheZoomSetTheRadialScale) {
+  Curve flat;
+  flat.fill(std::log(2000.0));
+  form->Controller().ReplaceCurve(flat);
+  Open();
+  EXPECT_DOUBLE_EQ(Window().Frame().scale.fullCd, 2000);
+  Window().Zoom->setCurrentIndex(1);
+  EXPECT_DOUBLE_EQ(Window().Frame().scale.fullCd, 1000);
+  Window().LogScale->setChecked(true);
+  Window().Zoom->setCurrentIndex(0);
+  const PolarScale log = Window().Frame().scale;
+  EXPECT_TRUE(log.logarithmic);
+  EXPECT_DOUBLE_EQ(log.fullCd, 1e4);
+  EXPECT_DOUBLE_EQ(log.centreCd, 0.1);
+  EXPECT_TRUE(Shows(flat));
+}
+
+}  // namespace
+
+namespace {
+
+// Closed under a held button (by the window manager: the menu's F2 does
+// nothing during a drag), the window's drag ends: the ticks stop and the
+// drag is one undo step.
+TEST_F(DiagramsWindowTest, ClosingTheWindowDuringADragEndsIt) {
+  Open();
+  const Curve before = IntensityCurve;
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, PolarPixel(Window().Frame(), 10, 0.5));
+  form->Timer1Timer();
+  ASSERT_NE(IntensityCurve, before);
+  Window().close();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_FALSE(form->Controller().Dragging());
+  const Curve after = IntensityCurve;
+  form->Timer1Timer();
+  EXPECT_EQ(IntensityCurve, after) << "no tick edits after the close";
+  ASSERT_TRUE(form->Controller().Undo());
+  EXPECT_EQ(IntensityCurve, before);
 }
 
 }  // namespace

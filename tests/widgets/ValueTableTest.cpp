@@ -288,3 +288,83 @@ TEST_F(ValueTableTest, ImportingATableIsOneUndoStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a cell editor of the grid is open.
+bool EditorOpen(const QTableWidget& grid) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return true;
+  }
+  return false;
+}
+
+// A paste of rows into an open cell editor goes to the rows, not into the
+// one cell; a click on the selected row opens no editor.
+TEST_F(ValueTableTest, RowsPasteIntoTheRowsWhateverCellIsBeingEdited) {
+  const Curve before = IntensityCurve;
+  QTableWidgetItem* item = table->Grid->item(40, 1);
+  table->Grid->setCurrentItem(item);
+  table->Grid->editItem(item);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "no editor open";
+  QTest::keyClicks(editor, QStringLiteral("77"));
+  QApplication::clipboard()->setText(QStringLiteral("100\n200\n"));
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(IntensityCurve[40], std::log(100.0));
+  EXPECT_EQ(IntensityCurve[41], std::log(200.0));
+  EXPECT_FALSE(EditorOpen(*table->Grid));
+  EXPECT_TRUE(RowsFollowTheCurve());
+  ExpectOneUndoStepBackTo(before);
+
+  // One number pastes into the cell's text, as in any line of text.
+  table->Grid->editItem(item);
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  QApplication::clipboard()->setText(QStringLiteral("55"));
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->text(), QStringLiteral("55"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+
+  const QPoint cell = table->Grid->visualItemRect(table->Grid->item(10, 1)).center();
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(table->Grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
+  EXPECT_FALSE(EditorOpen(*table->Grid)) << "the selected row's click opened an editor";
+}
+
+// A column with a typo names its line and text; the message goes with the
+// next change of the curve, a Load or an edit.
+TEST_F(ValueTableTest, ATyposLineIsNamedAndTheMessageGoesWithTheNextChange) {
+  const Curve before = IntensityCurve;
+  Paste(QStringLiteral("100\n200\n12O\n400\n"), 0);
+  EXPECT_EQ(IntensityCurve, before);
+  EXPECT_EQ(table->Message->text(), QStringLiteral("Line 3: \"12O\" is not a number."));
+
+  TempFolder dir;
+  form->Controller().LoadFile(dir.Write("spot.csv", "0,1000\n90,10\n"));
+  EXPECT_EQ(table->Message->text(), QString()) << "a Load";
+
+  Paste(QStringLiteral("0;5\n0;6\n"), 0);
+  ASSERT_NE(table->Message->text(), QString());
+  Curve edited = IntensityCurve;
+  edited[3] = 4.0;
+  form->Controller().ReplaceCurve(edited);
+  EXPECT_EQ(table->Message->text(), QString()) << "an edit";
+}
+
+// Above the grid: I(0°) and the peak against it, by hand: 100 cd at 0°,
+// 200 cd at 30°.
+TEST_F(ValueTableTest, TheHeaderShowsTheNadirAndThePeakAgainstIt) {
+  Curve batwing{};
+  for (int k = 0; k < kCurveSamples; ++k) batwing[k] = k <= 30 ? std::log(100.0 + 100.0 * k / 30.0) : 0.0;
+  form->Controller().ReplaceCurve(batwing);
+  QTest::qWait(kRefreshMs * 3);
+  EXPECT_EQ(table->Figures->text(), QString::fromUtf8("I(0\u00B0) 100 cd, peak/nadir 2.00"));
+}
+
+}  // namespace

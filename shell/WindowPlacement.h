@@ -1,0 +1,16 @@
+#pragma once
+// Where a window opened from the main window goes so that it does not
+// cover it: beside it, top edges level, on whichever side the screen has
+// room for it.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+inline constexpr int kBesideGap = 8;
+
+// The top-left corner for a window of `size` beside `owner` (its frame) on
+// `screen`: to its left where the screen holds it there, else to its right,
+// else as far right as the screen allows; at owner's top, kept on the
+// screen vertically where it fits.
+QPoint BesidePlacement(const QRect& owner, const QSize& size, const QRect& screen);
