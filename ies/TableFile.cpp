@@ -79,15 +79,6 @@ Fields SplitLine(std::string_view line) {
   return {SplitAtBlanks(line), true};
 }
 
-// A header's first field is a word: only a field that does not begin as a
-// number does ("Angle", "#", "nan"). A first field that begins as one but is
-// malformed ("0,x", "1e400") belongs to a bad pair, not a header.
-bool IsHeaderLine(std::string_view line) {
-  std::size_t i = 0;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
-  if (i < line.size() && line[i] == '.') ++i;
-  return i >= line.size() || !IsDigit(line[i]);
-}
 
 [[noreturn]] void Refuse(std::size_t lineNumber, const std::string& problem) {
   throw ETableLine(lineNumber, problem);
@@ -100,7 +91,9 @@ double FieldValue(std::string_view field, bool decimalComma, std::size_t lineNum
 }
 
 // A field that starts as a number does: a digit, or a sign or point and
-// then a digit.
+// then a digit. A header's first field is a word, one that does not begin
+// as a number ("Angle", "#", "nan"); one that begins as a number but is
+// malformed ("0,x", "1e400", "12O") belongs to a bad pair, not a header.
 bool BeginsAsNumber(std::string_view field) {
   std::size_t i = 0;
   if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
@@ -187,7 +180,7 @@ TablePairs ParseTablePairs(std::string_view text) {
     if (line.empty()) continue;
 
     const Fields fields = SplitLine(line);
-    if (angles.empty() && IsHeaderLine(line)) continue;
+    if (angles.empty() && !BeginsAsNumber(line)) continue;  // a header line
     if (fields.texts.size() != 2) Refuse(lineNumber, "an angle and a candela value are needed, nothing else");
     const double angle = FieldValue(fields.texts[0], fields.decimalComma, lineNumber);
     const double candela = FieldValue(fields.texts[1], fields.decimalComma, lineNumber);
@@ -230,7 +223,12 @@ std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalC
     const std::string_view line = Trimmed(text.substr(0, feed));
     text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
     if (line.empty() || TableNumberValue(line, decimalComma)) continue;
-    if (SplitLine(line).texts.size() != 1) return std::nullopt;  // rows, not a column
+    // Rows, not a column: more than one field. Where a comma is the decimal
+    // point ("2,O" a mistyped 2,0), only blanks, tabs and semicolons part
+    // fields.
+    const bool oneField = decimalComma ? SplitAtBlanks(line).size() == 1 && line.find(';') == std::string_view::npos
+                                       : SplitLine(line).texts.size() == 1;
+    if (!oneField) return std::nullopt;
     if (!typo) typo = "Line " + std::to_string(lineNumber) + ": \"" + std::string(line) + "\" is not a number";
   }
   return typo;

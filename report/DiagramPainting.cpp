@@ -18,6 +18,7 @@
 #include "model/SheetNumbers.h"
 #include "model/LogDecades.h"
 #include "report/LabelRoom.h"
+#include "report/PageText.h"
 #include "model/PhotometryText.h"
 #include "model/WindowLayout.h"
 #include "render/Readout.h"
@@ -30,7 +31,7 @@ const QColor kFieldColor(0, 128, 64);
 const QColor kGridColor(176, 176, 176);
 const QColor kTextColor(0, 0, 0);
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return PageText(text); }
 
 QFont FontOfSize(int pixels, bool bold = false) {
   QFont font(QStringLiteral("Liberation Sans"));
@@ -133,7 +134,7 @@ DiagramData DiagramDataOf(const DiagramSubject& subject, DiagramUnits units) {
 std::string OriginText(const DiagramData& data) {
   switch (data.origin) {
     case DiagramOrigin::Drawn: return "drawn, not measured";
-    case DiagramOrigin::MeasuredFile: return "measured: the data of " + data.sourceName;
+    case DiagramOrigin::MeasuredFile: return "the data of " + data.sourceName;
     case DiagramOrigin::EditedFile:
       return "edited from " + data.sourceName + ": the curve of its mean plane, 0.." + std::string("90") + kDegreeSign;
     case DiagramOrigin::CurveOfFile:
@@ -357,8 +358,13 @@ void PaintConeDiagram(QPainter& painter, const QRectF& box, const DiagramData& d
     painter.setPen(QPen(kGridColor, 0.8));
     painter.drawLine(QPointF(picture.left(), y), QPointF(510, y));
     painter.setPen(kTextColor);
-    const QString cells[] = {Q(ConeCellText(row.heightM, " m")), Q(ConeCellText(row.illuminanceLx, " lx")),
-                             Q(ConeCellText(row.beamDiameterM, " m")), Q(ConeCellText(row.fieldDiameterM, " m"))};
+    // Finite figures as a datasheet prints them; a cone that reaches the
+    // horizontal, or a figure that is not finite, as the readout says it.
+    const auto cell = [](double value, const char* unit) {
+      return std::isfinite(value) ? Text(value, unit) : Q(ConeCellText(value, unit));
+    };
+    const QString cells[] = {cell(row.heightM, " m"), cell(row.illuminanceLx, " lx"), cell(row.beamDiameterM, " m"),
+                             cell(row.fieldDiameterM, " m")};
     for (int c = 0; c < 4; ++c) {
       painter.drawText(QRectF(columns[c], y - 17, 90, 15), Qt::AlignLeft | Qt::AlignBottom, cells[c]);
     }

@@ -21,6 +21,7 @@
 #include "platform/FileReplace.h"
 #include "model/SheetNumbers.h"
 #include "report/DiagramPainting.h"
+#include "report/PageText.h"
 #include "report/TablesPage.h"
 
 namespace {
@@ -43,19 +44,7 @@ QFont PageFont(int pixels, bool bold = false) {
   return font;
 }
 
-// The text as the page shows it: UTF-8 decoded (a byte that is no UTF-8
-// becomes U+FFFD), and every character that XML 1.0 does not allow (control
-// characters but tab, line feed and carriage return; U+FFFE and U+FFFF)
-// replaced by U+FFFD, so that the SVG that carries the text parses.
-QString Q(const std::string& text) {
-  QString shown = QString::fromStdString(text);
-  for (QChar& c : shown) {
-    const char16_t code = c.unicode();
-    const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
-    if (!allowed) c = QChar(QChar::ReplacementCharacter);
-  }
-  return shown;
-}
+QString Q(const std::string& text) { return PageText(text); }
 
 std::string WattsText(const LuminaireInfo& info) {
   if (!info.inputWatts || !std::isfinite(*info.inputWatts)) return "not given";

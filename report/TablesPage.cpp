@@ -14,6 +14,7 @@
 #include "model/PhotometryText.h"
 #include "model/SheetNumbers.h"
 #include "report/LabelRoom.h"
+#include "report/PageText.h"
 #include "report/Report.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr double kMargin = 150;
 const QColor kGrid(176, 176, 176);
 const QColor kRule(120, 120, 120);
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return PageText(text); }
 
 QFont Font(int pixels, bool bold = false) {
   QFont font(QStringLiteral("Liberation Sans"));

@@ -110,7 +110,7 @@ TEST(ReportCommand, AMeasuredFileIsReportedWholeWithItsFieldsAndTheUnitsAsked) {
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* expected : {"HIGHBAY OVNI 60W 5300LM 5000K 120\u00B0", "Interlight", "7006-AB-C", "278/2019",
                                "Interlight Iluminacao", "04/04/2019", "Flux 5 300 lm", "upward 72.2 lm",
-                               "measured: the data of measured-highbay.ies", "Polar diagram (cd/klm)",
+                               "the data of measured-highbay.ies", "Polar diagram (cd/klm)",
                                "h = 4 m", "absolute photometry"}) {
     EXPECT_NE(text.out.find(expected), std::string::npos) << "missing " << expected << " in\n" << text.out;
   }

@@ -200,7 +200,7 @@ TEST(DatasheetReport, AMeasuredFileIsReportedFromItsOwnDataInPdfAndSvg) {
     // 400 pi lm, half of it each way; LOR 1256.6 / 2000.
     for (const char* expected :
          {"Globe 1", "Sphere Works", "G-1", "LED 2000 lm", "T-77", "Lab of Spheres", "2025-01-31", "20 W",
-          "Flux 1 260 lm", "downward 628 lm (50 %)", "upward 628 lm (50 %)", "LOR 62.8 %", "measured: the data of globe.ies",
+          "Flux 1 260 lm", "downward 628 lm (50 %)", "upward 628 lm (50 %)", "LOR 62.8 %", "the data of globe.ies",
           "1 \u00D7 2 000 lm", "all C-planes", "Page 2 of 2"}) {
       EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\n" << text;
     }

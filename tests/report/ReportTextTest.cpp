@@ -72,8 +72,10 @@ TEST(ReportTexts, AwkwardNamesGiveAnSvgThatParsesWithTheNamesInIt) {
     const SvgTexts svg = ReadSvg(FormatReport(ReportFormat::Svg, content));
     EXPECT_TRUE(svg.error.isEmpty()) << c.given << ": " << svg.error.toStdString();
     EXPECT_EQ(svg.title.toStdString(), "Photometric report: " + c.shown.toStdString()) << c.given;
-    EXPECT_EQ(svg.description.toStdString(), "Drawn with Project1, not measured.") << c.given;
-    EXPECT_EQ(TimesShown(svg, c.shown), 3) << c.given;
+    EXPECT_EQ(svg.description.toStdString(), "drawn, not measured") << c.given;
+    // The luminaire, the manufacturer and the lamp on page 1, and the
+    // luminaire again at the head of page 2.
+    EXPECT_EQ(TimesShown(svg, c.shown), 4) << c.given;
     if (::testing::Test::HasFailure()) {
       for (const QString& text : svg.texts) ADD_FAILURE() << "text: " << text.toStdString();
       break;
