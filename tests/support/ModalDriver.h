@@ -17,7 +17,8 @@
 #include <vector>
 
 // The file dialog gets a name typed in (or is cancelled); error boxes are
-// accepted and their texts (and informative texts) kept; questions get `answer`, their texts kept.
+// accepted and their texts and informative texts kept; questions get
+// `answer`, their texts kept.
 class ModalDriver {
  public:
   ModalDriver() {
