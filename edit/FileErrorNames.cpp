@@ -30,20 +30,20 @@ std::optional<int> StrictLineOf(const std::string& fileName) {
 }  // namespace
 
 EInOutError LoadErrorNamingTheFile(const EInOutError& error, const std::string& fileName) {
-  std::string prefix = ShownName(fileName);
+  std::string place = ShownName(fileName);
   // The content's faults (an end before the data, a malformed number, a
   // refused header) rather than the system's; a table names its own line.
   const bool content = error.ErrorCode == kErrorReadBeyondEnd || error.ErrorCode == kErrorInvalidNumericInput;
   const std::string message = error.what();
   const bool namesALine = message.find("line ") != std::string::npos || message.find("Line ") != std::string::npos;
   if (content && !namesALine && !IsTableFileName(fileName)) {
-    if (const std::optional<int> line = StrictLineOf(fileName)) prefix += ", line " + std::to_string(*line);
+    if (const std::optional<int> line = StrictLineOf(fileName)) place += ", line " + std::to_string(*line);
   }
-  return EInOutError(error.ErrorCode, prefix + ": " + message);
+  return EInOutError(error.ErrorCode, message, place);
 }
 
 EInOutError SaveErrorNamingTheFile(const EInOutError& error, const std::string& fileName) {
   // A refusal of the curve (one a format cannot carry) is about no file.
   if (error.ErrorCode == kErrorInvalidNumericInput) return error;
-  return EInOutError(error.ErrorCode, ShownName(fileName) + ": " + error.what());
+  return EInOutError(error.ErrorCode, error.what(), ShownName(fileName));
 }

@@ -1,21 +1,24 @@
 #pragma once
-// The window's file errors naming the file they are about: "lamp.ies: File
-// not found", and for a file read but refused, the line where the strict
-// reader finds the fault: "lamp.ies, line 22: The file ends before its data
-// are complete". The error number and the message's own text stay as they
-// were; only the name (and the line) go before it.
+// The window's file errors naming the file they are about, beside their
+// message: the error's detail (EInOutError::Detail) becomes "lamp.ies", and
+// for a file read but refused, the file and the line where the strict reader
+// finds the fault: "lamp.ies, line 22". The error number and the message
+// stay exactly as they were, so the message box's text is the message alone
+// and the place shows beneath it.
 
 #include <string>
 
 #include "platform/InOutError.h"
 
 // `error` raised by reading the file `fileName` (as Load, a drop or the
-// import read it), its message after the file's name (its last path part)
-// and, where the error is about the file's content and the strict reader
-// refuses the file, the line it names.
+// import read it), with its number and message unchanged and the detail set
+// to the file's name (its last path part) and, where the error is about the
+// file's content, its message names no line of its own and the strict reader
+// refuses the file, ", line N" with the line the strict reader names.
 EInOutError LoadErrorNamingTheFile(const EInOutError& error, const std::string& fileName);
 
-// `error` raised by writing the file `fileName` (Save, the exports), its
-// message after the file's name; a refusal of the curve itself (error 106:
-// a curve that the format cannot carry) as it is.
+// `error` raised by writing the file `fileName` (Save, the exports), with
+// its number and message unchanged and the detail set to the file's name; a
+// refusal of the curve itself (error 106: a curve that the format cannot
+// carry) as it is, naming no file.
 EInOutError SaveErrorNamingTheFile(const EInOutError& error, const std::string& fileName);

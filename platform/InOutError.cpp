@@ -27,9 +27,17 @@ EInOutError::EInOutError(int errorCode)
 EInOutError::EInOutError(int errorCode, const std::string& message)
     : std::runtime_error(message), ErrorCode(errorCode) {}
 
+EInOutError::EInOutError(int errorCode, const std::string& message, const std::string& detail)
+    : std::runtime_error(message), ErrorCode(errorCode), Detail(detail) {}
+
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
+}
+
+std::string ErrorBoxDetailText(const std::string& detail) {
+  if (detail.empty()) return {};
+  return "In " + detail + ".";
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// The I/O error that file operations raise. It carries an error number and
-// the message that belongs to it; the event loop shows the message.
+// The I/O error that file operations raise. It carries an error number, the
+// message that belongs to it, and optionally where the failure is; the event
+// loop shows the message, with the place beneath it.
 
 #include <stdexcept>
 #include <string>
@@ -34,12 +35,25 @@ class EInOutError : public std::runtime_error {
   // An error with a number and a message of its own (a refusal that the
   // message table has no entry for).
   EInOutError(int errorCode, const std::string& message);
+  // An error with its number, its message and where the failure is.
+  EInOutError(int errorCode, const std::string& message, const std::string& detail);
   int ErrorCode;
+  // Where the failure is, as a user names it: the file's name ("lamp.ies"),
+  // and for a file read but refused the line ("cut.ies, line 5"); empty when
+  // the error names no place. Never part of what(), which stays the message
+  // of the error number (or the message given) alone, so that a message
+  // box's text or a command line's "FILE: message" shows it unchanged.
+  std::string Detail;
 };
 
 // The text an error box shows: the message with "." appended when its last
 // character sorts after "." in character code order.
 std::string ErrorBoxText(const std::string& message);
+
+// The line an error box shows beneath its message for an error's detail
+// (EInOutError::Detail): "In lamp.ies." or "In cut.ies, line 5."; empty for
+// an empty detail.
+std::string ErrorBoxDetailText(const std::string& detail);
 
 // The error to raise for a failed file operation on `path` with the
 // system's errno `systemError`: a missing file 2, a missing folder or a path

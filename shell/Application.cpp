@@ -23,6 +23,10 @@ void TApplication::ShowException(const std::exception& error) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title),
                   QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok,
                   activeWindow());
+  // Where the failure is goes beneath the message, leaving the message as
+  // the error number's own.
+  if (const auto* inOut = dynamic_cast<const EInOutError*>(&error); inOut != nullptr && !inOut->Detail.empty())
+    box.setInformativeText(QString::fromStdString(ErrorBoxDetailText(inOut->Detail)));
   box.exec();
 }
 

@@ -14,7 +14,9 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Shows the message box for an error: the error icon, one OK button, the
-  // application's title, and the message with "." added where it is due.
+  // application's title, and the message with "." added where it is due;
+  // for an I/O error that tells where it failed (its Detail), that place
+  // beneath the message as the box's informative text ("In lamp.ies.").
   void ShowException(const std::exception& error);
 
   // The title of message boxes.

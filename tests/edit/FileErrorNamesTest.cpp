@@ -1,6 +1,6 @@
-// The window's file errors name their file (its last path part), keep
-// their number and their message, and for a file that was read, the line
-// where the strict reader finds the fault.
+// The window's file errors keep their number and their message and name
+// their file (its last path part) in their detail, and for a file that was
+// read, the line where the strict reader finds the fault.
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,22 @@ TEST(FileErrorNames, SaveErrorsNameTheFileAndKeepTheirMessage) {
   const struct {
     int code;
     std::string message;
-    std::string shown;
   } cases[] = {
-      {kErrorDiskFull, "Disk full", "lamp.ies: Disk full"},
-      {kErrorFileNotFound, "File not found", "lamp.ies: File not found"},
-      {kErrorAccessDenied, "File access denied", "lamp.ies: File access denied"},
-      {40, "Too many levels of symbolic links", "lamp.ies: Too many levels of symbolic links"},
+      {kErrorDiskFull, "Disk full"},
+      {kErrorFileNotFound, "File not found"},
+      {kErrorAccessDenied, "File access denied"},
+      {40, "Too many levels of symbolic links"},
   };
   for (const auto& c : cases) {
     const EInOutError named = SaveErrorNamingTheFile(EInOutError(c.code, c.message), "/home/user/lamp.ies");
     EXPECT_EQ(named.ErrorCode, c.code);
-    EXPECT_EQ(named.what(), c.shown);
+    EXPECT_EQ(named.what(), c.message);
+    EXPECT_EQ(named.Detail, "lamp.ies");
   }
   // A refusal of the curve is about no file.
-  EXPECT_STREQ(SaveErrorNamingTheFile(EInOutError(kErrorInvalidNumericInput, "No light"), "/x/a.ldt").what(),
-               "No light");
+  const EInOutError curve = SaveErrorNamingTheFile(EInOutError(kErrorInvalidNumericInput, "No light"), "/x/a.ldt");
+  EXPECT_STREQ(curve.what(), "No light");
+  EXPECT_EQ(curve.Detail, "");
 }
 
 TEST(FileErrorNames, LoadErrorsNameTheFileAndTheStrictReadersLine) {
@@ -38,13 +39,14 @@ TEST(FileErrorNames, LoadErrorsNameTheFileAndTheStrictReadersLine) {
   const std::string header = "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n";
   const struct {
     std::string file;
-    std::string shown;
+    std::string message;
+    std::string detail;
   } cases[] = {
       // Cut in its values (line 5): the strict reader's line for the end.
-      {folder.Write("cut.ies", header + "0 45 90 0 250 100\r\n"),
-       "cut.ies, line 5: The file ends before its data are complete"},
-      {folder.Write("comma.ies", header + "0 45 90 0 250,5 100 10\r\n"), "comma.ies, line 5: Invalid numeric input"},
-      {folder / "missing.ies", "missing.ies: File not found"},
+      {folder.Write("cut.ies", header + "0 45 90 0 250 100\r\n"), "The file ends before its data are complete",
+       "cut.ies, line 5"},
+      {folder.Write("comma.ies", header + "0 45 90 0 250,5 100 10\r\n"), "Invalid numeric input", "comma.ies, line 5"},
+      {folder / "missing.ies", "File not found", "missing.ies"},
   };
   for (const auto& c : cases) {
     try {
@@ -53,7 +55,9 @@ TEST(FileErrorNames, LoadErrorsNameTheFileAndTheStrictReadersLine) {
     } catch (const EInOutError& error) {
       const EInOutError named = LoadErrorNamingTheFile(error, c.file);
       EXPECT_EQ(named.ErrorCode, error.ErrorCode);
-      EXPECT_EQ(named.what(), c.shown);
+      EXPECT_STREQ(named.what(), error.what()) << "the message stays as the reader gave it";
+      EXPECT_EQ(named.what(), c.message);
+      EXPECT_EQ(named.Detail, c.detail);
     }
   }
 }

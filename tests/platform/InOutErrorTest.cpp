@@ -30,6 +30,20 @@ TEST(InOutError, ErrorBoxAddsAFullStopOnlyAfterCharactersSortingAfterIt) {
   EXPECT_EQ(ErrorBoxText(""), "");
 }
 
+// Where an error failed is told beside its message, never in it: the
+// message stays the number's own, and the box's line beneath it says where.
+TEST(InOutError, TheDetailStaysOutOfTheMessage) {
+  const EInOutError plain(kErrorFileNotFound);
+  EXPECT_EQ(plain.Detail, "");
+  const EInOutError placed(kErrorReadBeyondEnd, "Read beyond end of file", "cut.ies, line 5");
+  EXPECT_EQ(placed.ErrorCode, kErrorReadBeyondEnd);
+  EXPECT_STREQ(placed.what(), "Read beyond end of file");
+  EXPECT_EQ(placed.Detail, "cut.ies, line 5");
+  EXPECT_EQ(ErrorBoxDetailText(placed.Detail), "In cut.ies, line 5.");
+  EXPECT_EQ(ErrorBoxDetailText("lamp.ies"), "In lamp.ies.");
+  EXPECT_EQ(ErrorBoxDetailText(""), "");
+}
+
 // The system's error numbers that the message table has no entry for say
 // what they mean in English words, whatever the locale, and keep their
 // number; the table's numbers keep the table's messages.

@@ -17,7 +17,8 @@
 #include <vector>
 
 // The file dialog gets a name typed in (or is cancelled); error boxes are
-// accepted and their texts kept; questions get `answer`, their texts kept.
+// accepted and their texts and informative texts kept; questions get
+// `answer`, their texts kept.
 class ModalDriver {
  public:
   ModalDriver() {
@@ -38,6 +39,8 @@ class ModalDriver {
   std::vector<std::string> questions;
 
   std::vector<std::string> boxTexts;
+  // Each box's informative text (where its error failed), empty for none.
+  std::vector<std::string> boxDetails;
   std::vector<QString> boxTitles;
   int dialogs = 0;
 
@@ -65,6 +68,7 @@ class ModalDriver {
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (onBox) onBox();
       boxTexts.push_back(box->text().toStdString());
+      boxDetails.push_back(box->informativeText().toStdString());
       boxTitles.push_back(box->windowTitle());
       EXPECT_EQ(box->icon(), QMessageBox::Critical);
       EXPECT_EQ(box->buttons().size(), 1);

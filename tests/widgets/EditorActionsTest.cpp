@@ -351,7 +351,8 @@ TEST_F(DropTest, ADroppedFileThatCannotBeReadShowsItsErrorAndChangesNothing) {
   EXPECT_EQ(DragAndDrop(*Urls({File(dir.Write("bad.ies", "IESNA:\r\n1 2 3\r\n"))})), std::make_pair(true, true));
   for (int i = 0; i < 100 && answers.boxTexts.empty(); ++i) QTest::qWait(10);
   ASSERT_EQ(answers.boxTexts.size(), 1u);
-  EXPECT_EQ(answers.boxTexts.front(), "bad.ies, line 2: Not an IES file: no TILT= line.");
+  EXPECT_EQ(answers.boxTexts.front(), "Not an IES file: no TILT= line.");
+  EXPECT_EQ(answers.boxDetails.front(), "In bad.ies, line 2.");
   EXPECT_EQ(IntensityCurve, Curve{});
   EXPECT_EQ(form->Framebuffer(), shown);
   // The step before the drop is still the last one.

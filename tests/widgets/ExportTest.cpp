@@ -201,13 +201,16 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
     std::string name;
     Curve curve;
     std::string message;
+    std::string detail;
   };
   Curve dark;
   dark.fill(-20000.0);
+  // A refusal of the curve names no file; a file error names it beneath its
+  // message.
   const Case cases[] = {
-      {folder / "dark", dark, std::string(kNoLightMessage) + "."},
-      {folder / "missing/lamp", SampleCurve(),
-       "lamp.ldt: Invalid filename: the folder " + folder / "missing" + " does not exist."},
+      {folder / "dark", dark, std::string(kNoLightMessage) + ".", ""},
+      {folder / "missing/lamp", SampleCurve(), "Invalid filename: the folder " + folder / "missing" + " does not exist.",
+       "In lamp.ldt."},
   };
   for (const Case& c : cases) {
     IntensityCurve = c.curve;
@@ -218,6 +221,7 @@ TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {
     for (int i = 0; i < 200 && files.boxTexts.empty(); ++i) QTest::qWait(5);
     ASSERT_EQ(files.boxTexts.size(), 1u) << c.name;
     EXPECT_EQ(files.boxTexts[0], c.message);
+    EXPECT_EQ(files.boxDetails[0], c.detail) << c.name;
     EXPECT_TRUE(form->isVisible());
   }
   EXPECT_TRUE(folder.Names().empty());
@@ -257,8 +261,9 @@ TEST_F(ExportTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo) {
     files.name = folder / typed;
     Run(ExportFormat::Lm63_2002);
     EXPECT_TRUE(files.questions.empty()) << typed;
-    EXPECT_EQ(files.boxTexts, typed == std::string("new") ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{"pipe.ies: Not a regular file."});
+    const bool refused = typed != std::string("new");
+    EXPECT_EQ(files.boxTexts, refused ? std::vector<std::string>{"Not a regular file."} : std::vector<std::string>{});
+    EXPECT_EQ(files.boxDetails, refused ? std::vector<std::string>{"In pipe.ies."} : std::vector<std::string>{});
   }
   EXPECT_FALSE(watchdog.Stop()) << "the export waited for a reader of the named pipe";
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lamp.ldt", "new.ies", "pipe.ies"}));

@@ -88,32 +88,39 @@ TEST_F(LoadTest, ARefusedLoadShowsItsMessageAndChangesNothing) {
   for (int k = 1; k <= 1000; ++k) manyAngles += std::to_string(k) + " ";
   const std::string fifo = dir / "pipe.ies";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Each message names the file, and the line where the strict reader
-  // finds the fault in it.
-  const std::pair<std::string, std::string> cases[] = {
-      {dir.Write("comma.ies", header + "0 0 250,5\r\n"), "comma.ies, line 5: Invalid numeric input."},
-      {dir.Write("notilt.ies", "IESNA:\r\n1 2 3\r\n"), "notilt.ies, line 2: Not an IES file: no TILT= line."},
-      {dir.Write("many.ies", manyAngles), "many.ies, line 5: More than 999 vertical angles."},
-      {dir / "missing.ies", "missing.ies: File not found."},
-      {fifo, "pipe.ies: Not a regular file."},
+  // Each box shows the message alone, and beneath it the file and the line
+  // where the strict reader finds the fault in it.
+  const struct {
+    std::string path;
+    std::string message;
+    std::string detail;
+  } cases[] = {
+      {dir.Write("comma.ies", header + "0 0 250,5\r\n"), "Invalid numeric input.", "In comma.ies, line 5."},
+      {dir.Write("notilt.ies", "IESNA:\r\n1 2 3\r\n"), "Not an IES file: no TILT= line.", "In notilt.ies, line 2."},
+      {dir.Write("many.ies", manyAngles), "More than 999 vertical angles.", "In many.ies, line 5."},
+      {dir / "missing.ies", "File not found.", "In missing.ies."},
+      {fifo, "Not a regular file.", "In pipe.ies."},
       {dir.Write("flood.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 3 1 2 2 0 0 0\r\n1 1 20\r\n-90 0 90\r\n0\r\n5 3 2\r\n"),
-       "flood.ies, line 3: Type B photometry (floodlights) is not read, only type C."},
+       "Type B photometry (floodlights) is not read, only type C.", "In flood.ies, line 3."},
+      // The message names its line itself: the file alone beneath it.
       {dir.Write("short.LDT", "Maker\r\n1\r\n1\r\n"),
-       "short.LDT: Not a complete EULUMDAT file: line 4 (number of C-planes) is missing."},
+       "Not a complete EULUMDAT file: line 4 (number of C-planes) is missing.", "In short.LDT."},
       // Cut off before the candela values are complete, read by position and
       // by the header.
-      {dir.Write("cut.ies", header + "0 45 90 0 250 100\r\n"), "cut.ies, line 5: The file ends before its data are complete."},
+      {dir.Write("cut.ies", header + "0 45 90 0 250 100\r\n"), "The file ends before its data are complete.",
+       "In cut.ies, line 5."},
       {dir.Write("cut-planes.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 2 4 1 2 0 0 0\r\n1 1 20\r\n0 90\r\n0 30 60 90\r\n5 3\r\n"),
-       "cut-planes.ies, line 7: The file ends before its data are complete."},
+       "The file ends before its data are complete.", "In cut-planes.ies, line 7."},
   };
   const Curve before = IntensityCurve;
   PipeWatchdog watchdog(fifo, PipeWatchdog::Waiting::Reader);
-  for (const auto& [path, message] : cases) {
+  for (const auto& [path, message, detail] : cases) {
     Mark();
     const QImage shown = form->Framebuffer().copy();
     const auto answers = ClickLoad(path);
     ASSERT_EQ(answers->boxTexts.size(), 1) << path;
     EXPECT_EQ(answers->boxTexts.front(), message);
+    EXPECT_EQ(answers->boxDetails.front(), detail);
     EXPECT_EQ(IntensityCurve, before) << path;
     EXPECT_EQ(form->Framebuffer(), shown) << path;
     EXPECT_TRUE(Marked()) << path;

@@ -100,6 +100,7 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
   struct Case {
     std::string name;
     std::string message;
+    std::string detail;
     std::function<void()> before;  // just before the dialog confirms
     std::function<void()> after;   // when the box shows
   };
@@ -127,16 +128,18 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
     }
   };
 
-  // Each message names the file saved, then what the system said in words.
+  // Each box shows what the system said in words, and beneath it the file
+  // saved.
   const Case cases[] = {
-      {folder / "missing/lamp", "lamp.ies: Invalid filename: the folder " + folder / "missing" + " does not exist.",
-       nullptr, nullptr},
-      {folder / "plain/lamp", "lamp.ies: Invalid filename: " + folder / "plain" + " is not a folder.", nullptr, nullptr},
-      {folder / "pipe", "pipe.ies: Not a regular file.", nullptr, nullptr},
-      {folder / "folder", "folder.ies: Is a folder.", nullptr, nullptr},
-      {folder / "dangling.ies", "dangling.ies: File not found.", nullptr, nullptr},
-      {folder / "lamp", "lamp.ies: File access denied.", unprivileged, privileged},
-      {folder / "kept.ies", "kept.ies: File too large.", lowerFileSize, restoreFileSize},
+      {folder / "missing/lamp", "Invalid filename: the folder " + folder / "missing" + " does not exist.",
+       "In lamp.ies.", nullptr, nullptr},
+      {folder / "plain/lamp", "Invalid filename: " + folder / "plain" + " is not a folder.", "In lamp.ies.", nullptr,
+       nullptr},
+      {folder / "pipe", "Not a regular file.", "In pipe.ies.", nullptr, nullptr},
+      {folder / "folder", "Is a folder.", "In folder.ies.", nullptr, nullptr},
+      {folder / "dangling.ies", "File not found.", "In dangling.ies.", nullptr, nullptr},
+      {folder / "lamp", "File access denied.", "In lamp.ies.", unprivileged, privileged},
+      {folder / "kept.ies", "File too large.", "In kept.ies.", lowerFileSize, restoreFileSize},
   };
   for (const Case& c : cases) {
     ModalDriver driver;
@@ -147,6 +150,7 @@ TEST_F(SaveTest, FileErrorsAreShownInTheMessageBoxAndTheToolGoesOn) {
     if (c.after) c.after();  // also when no box showed
     ASSERT_EQ(driver.boxTexts.size(), 1u) << c.name;
     EXPECT_EQ(driver.boxTexts[0], c.message) << c.name;
+    EXPECT_EQ(driver.boxDetails[0], c.detail) << c.name;
     EXPECT_EQ(driver.boxTitles[0].toStdString(), "Project1");
     EXPECT_EQ(ReadWholeFile(folder / "kept.ies"), "old");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.ies", "folder.ies", "kept.ies", "pipe.ies", "plain"}))
@@ -179,6 +183,7 @@ TEST_F(SaveTest, EveryErrorNumberShowsItsMessageWithTheFullStop) {
     for (int i = 0; i < 500 && driver.boxTexts.empty(); ++i) QTest::qWait(10);
     ASSERT_EQ(driver.boxTexts.size(), 1u) << code;
     EXPECT_EQ(driver.boxTexts[0], message);
+    EXPECT_EQ(driver.boxDetails[0], "") << "an error that names no place has nothing beneath its message";
     EXPECT_TRUE(form->isVisible());
   }
 }
