@@ -3,10 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <atomic>
-#include <mutex>
-#include <stop_token>
-#include <thread>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -86,64 +83,15 @@ Forms ComputeForms(int c, std::int32_t p) {
   return forms;
 }
 
-// The forms of every sample and reach met so far. Working out one takes
-// about 2 ms, twenty editing ticks: the first forecast at a reach starts a
-// worker that works out the rest of that reach's samples, the nearest to
-// the first first, so that the pointer finds them ready as it moves; a
-// forecast that finds its slot empty works it out itself.
-class FormsCache {
- public:
-  ~FormsCache() {
-    worker_ = std::jthread();  // stops it after its current sample and joins it
-    for (std::atomic<Forms*>& slot : slots_) delete slot.load();
-  }
-
-  const Forms& Get(int c, std::int32_t p) {
-    std::atomic<Forms*>& slot = Slot(c, p);
-    if (const Forms* forms = slot.load(std::memory_order_acquire)) return *forms;
-    FillReach(c, p);
-    Publish(slot, new Forms(ComputeForms(c, p)));
-    return *slot.load(std::memory_order_acquire);
-  }
-
- private:
-  std::atomic<Forms*>& Slot(int c, std::int32_t p) {
-    return slots_[static_cast<std::size_t>(c * kReachCount + (p - kViewParamMin))];
-  }
-
-  // Keeps the first forms stored in `slot`; a later copy (the same numbers)
-  // goes.
-  static void Publish(std::atomic<Forms*>& slot, Forms* made) {
-    Forms* none = nullptr;
-    if (!slot.compare_exchange_strong(none, made, std::memory_order_acq_rel)) delete made;
-  }
-
-  void FillReach(int first, std::int32_t p) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (workerReach_ == p) return;
-    workerReach_ = p;
-    // Assigning stops and joins a worker still filling another reach.
-    worker_ = std::jthread([this, first, p](const std::stop_token& stop) {
-      for (int d = 1; d <= kLast; ++d) {
-        for (const int c : {first - d, first + d}) {
-          if (stop.stop_requested()) return;
-          if (c < 0 || c > kLast) continue;
-          std::atomic<Forms*>& slot = Slot(c, p);
-          if (slot.load(std::memory_order_acquire) == nullptr) Publish(slot, new Forms(ComputeForms(c, p)));
-        }
-      }
-    });
-  }
-
-  std::array<std::atomic<Forms*>, static_cast<std::size_t>(kCurveSamples * kReachCount)> slots_{};
-  std::mutex mutex_;
-  std::int32_t workerReach_ = kViewParamMin - 1;
-  std::jthread worker_;
-};
-
+// The forms of every sample and reach met so far, each worked out when a
+// forecast first needs it (about 2 ms, twenty editing ticks, once for each
+// sample and reach: the pointer moves from sample to sample, so each is
+// worked out on the move that reaches it, on the interface's one thread).
 const Forms& FormsFor(int c, std::int32_t p) {
-  static FormsCache cache;
-  return cache.Get(c, p);
+  static std::array<std::unique_ptr<const Forms>, static_cast<std::size_t>(kCurveSamples * kReachCount)> known;
+  std::unique_ptr<const Forms>& slot = known[static_cast<std::size_t>(c * kReachCount + (p - kViewParamMin))];
+  if (!slot) slot = std::make_unique<const Forms>(ComputeForms(c, p));
+  return *slot;
 }
 
 double Apply(const LinearForm& form, const Curve& curve, double value) {

@@ -5,9 +5,9 @@
 // sample after n steps is a fixed linear function of the curve before them
 // plus a multiple of the pointer's value. Those functions are worked out
 // once per sample and reach (by running the step's transpose on a row
-// vector) and kept, so that a forecast costs one pass over the curve; the
-// first forecast at a reach has the others of that reach worked out on a
-// thread of their own.
+// vector) and kept, so that a forecast costs one pass over the curve once
+// the sample's forms are known (the first forecast of a sample at a reach
+// works them out, about 2 ms).
 
 #include <cstdint>
 
