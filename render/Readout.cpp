@@ -38,7 +38,9 @@ std::vector<std::string> ForecastLineForms(const PointedSample& sample) {
   const std::string click = SignificantText(sample.clickCd.value_or(sample.intensityCd));
   const std::string hold = SignificantText(sample.holdCd.value_or(sample.intensityCd));
   return {at + " cd > click " + click + " cd, hold " + hold + " cd", at + " > click " + click + ", hold " + hold + " cd",
-          at + " > click " + click + ", hold " + hold, at + " > " + click + " > " + hold + " cd"};
+          at + " > click " + click + ", hold " + hold, at + " > " + click + " > " + hold + " cd",
+          at + " > " + click + " > " + hold, WholeAngleText(sample.angleDeg) + ": > " + click + " > " + hold,
+          at + " cd"};
 }
 
 std::string NadirLine(double nadirCd, double peakCd) {

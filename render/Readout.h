@@ -66,7 +66,9 @@ std::string SampleLine(const PointedSample& sample, bool withFirstUnit = true);
 // The sample line of a sample with a click and a hold forecast, fullest
 // form first: "50°: 0.233 cd > click 46.9 cd, hold 56.0 cd", then with
 // fewer units ("50°: 0.233 > click 46.9, hold 56.0 cd", then without the
-// last), then without the words ("50°: 0.233 > 46.9 > 56.0 cd").
+// last), then without the words ("50°: 0.233 > 46.9 > 56.0 cd"), without
+// the unit, without the sample's value ("50°: > 46.9 > 56.0"), and last
+// the sample alone ("50°: 0.233 cd"), for values too long for the strip.
 std::vector<std::string> ForecastLineForms(const PointedSample& sample);
 // The intensity straight down and the peak against it:
 // "I(0°) 1.00 cd, peak/nadir 2.00"; the ratio "n/a" where I(0°) is 0.

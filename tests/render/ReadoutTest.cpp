@@ -59,6 +59,31 @@ TEST(Readout, TheSampleLineShowsWhatTheRowSets) {
   EXPECT_LE(canvas.TextWidth(top), kStripWidth);
 }
 
+// A click and a hold forecast: the fullest form that fits, and every
+// line fits the strip, however wide the values.
+TEST(Readout, ForecastLinesFitTheStrip) {
+  TestSurface surface(kClientWidth, kClientHeight);
+  const TCanvas& canvas = surface.Canvas();
+  const PhotometricFigures flat = ComputePhotometry(Curve{});
+  EXPECT_EQ(ReadoutTextFor(canvas, flat, PointedSample{50, 0.233, std::nullopt, 46.9, 56}).sample,
+            "50\u00B0: 0.233 > click 46.9, hold 56.0");
+  struct Case {
+    double intensity, click, hold;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1720, 4.15e5, 5.29e5, "25\u00B0: 1.72E+3 > 4.15E+5 > 5.29E+5"},
+      {1.72e-3, 4.15e-3, 5.29e-3, "25\u00B0: 1.72E-3 > 4.15E-3 > 5.29E-3"},
+      {3.93e12, 3.93e12, 3.93e12, "25\u00B0: > 3.93E+12 > 3.93E+12"},
+      {1.7976931348623157e308, 1.7976931348623157e308, 1.7976931348623157e308, "25\u00B0: > 1.80E+308 > 1.80E+308"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = ReadoutTextFor(canvas, flat, PointedSample{25, c.intensity, std::nullopt, c.click, c.hold}).sample;
+    EXPECT_EQ(line, c.expected);
+    EXPECT_LE(canvas.TextWidth(line), kStripWidth) << line;
+  }
+}
+
 // The widest figures there are: the peak's angle moves to the second line,
 // and then every line fits the strip.
 TEST(Readout, LinesTooWideForTheStripMoveThePeaksAngle) {
