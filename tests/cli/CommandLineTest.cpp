@@ -118,7 +118,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-PhotometricFigures FiguresOf(const std::string& file) { return ComputePhotometry(LoadIesFile(file)); }
 FileFigures FileFiguresOf(const std::string& file) { return ComputeFileFigures(ReadPhotometricFile(file)); }
 
 TEST(CommandLineParsing, ModesFilesAndMisuse) {
