@@ -12,14 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/FileFiguresReport.h"
 #include "cli/InfoReport.h"
 #include "ies/CurveFile.h"
 #include "photometric/FileFigures.h"
@@ -117,7 +118,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-PhotometricFigures FiguresOf(const std::string& file) { return ComputePhotometry(LoadIesFile(file)); }
 FileFigures FileFiguresOf(const std::string& file) { return ComputeFileFigures(ReadPhotometricFile(file)); }
 
 TEST(CommandLineParsing, ModesFilesAndMisuse) {
@@ -193,14 +193,54 @@ TEST(CommandLineJson, StringsAreEscaped) {
   EXPECT_EQ(JsonString("a\"b\\c\nd\te\x01" "f\x7f\u00B0"), "\"a\\\"b\\\\c\\nd\\te\\u0001f\x7f\u00B0\"");
 }
 
+// An LM-63-2002 file of one plane whose candela values fall as the cosine,
+// 100 cos(gamma) cd at every whole degree from 0 to 90, for a lamp of
+// 500 lm: a Lambertian distribution, whose figures have closed forms.
+std::string LambertianFile() {
+  std::string file =
+      "IESNA:LM-63-2002\r\n[TEST] hand-worked cosine\r\nTILT=NONE\r\n"
+      "1 500 1 91 1 1 1 0 0 0\r\n1.0 1.0 10\r\n";
+  for (int gamma = 0; gamma <= 90; ++gamma) file += std::to_string(gamma) + (gamma % 10 == 9 ? "\r\n" : " ");
+  file += "\r\n0\r\n";
+  for (int gamma = 0; gamma <= 90; ++gamma) {
+    char text[32];
+    const double candela = gamma == 90 ? 0.0 : 100.0 * std::cos(gamma * std::numbers::pi / 180.0);
+    const auto end = std::to_chars(text, text + sizeof text, candela, std::chars_format::fixed, 6).ptr;
+    file += std::string(text, end) + (gamma % 10 == 9 ? "\r\n" : " ");
+  }
+  return file + "\r\n";
+}
+
+// The figures worked out by hand. The flux of I0 cos(gamma) over the lower
+// hemisphere is pi I0 = 314.16 lm, all of it downward; the peak is I0 at
+// gamma 0. Half the peak is reached at gamma 60 exactly (a sample), so the
+// beam angle is 120.0 degrees. A tenth of it lies between the samples at 84
+// (10.4528 cd) and 85 degrees (8.7156 cd): by linear interpolation at
+// 84 + 0.4528 / 1.7372 = 84.261 degrees, a field angle of 168.5 degrees. The
+// light output ratio is 314.16 / 500 = 0.628. The curve is read by position
+// from the same 91 values, so its flux is the file's.
+constexpr const char* kLambertianBlock =
+    "  flux           314 lm\n"
+    "  downward flux  314 lm\n"
+    "  upward flux    0 lm\n"
+    "  peak           100 cd at C 0\u00B0, gamma 0\u00B0\n"
+    "  beam angle     120.0\u00B0\n"
+    "  field angle    168.5\u00B0\n"
+    "  lamp flux      500 lm\n"
+    "  LOR            0.628\n"
+    "  C-planes       1, all equal\n"
+    "  curve's flux   314 lm\n";
+
 TEST(CommandLineProgram, InfoPrintsABlockForEachFileAndReportsEachFailure) {
   TempFolder dir;
   const std::string flat = kData + "/flat-curve.ies";
-  const std::string planes = kData + "/lm63-2002-planes.ies";
+  const std::string cosine = dir.Write("cosine.ies", LambertianFile());
   const std::string notIes = dir.Write("notes.txt", "no photometry here\n");
   const std::string missing = dir / "missing.ies";
-  const ProgramRun run = RunProgram({"--info", flat, missing, planes, notIes, dir.Path()});
+  const ProgramRun run = RunProgram({"--info", flat, missing, cosine, notIes, dir.Path()});
   EXPECT_EQ(run.status, 1);
+  // The Save layout's flat curve: 1 cd over the hemisphere is 2 pi lm, of a
+  // lamp of 853 lm.
   EXPECT_EQ(run.out, flat + "\n"
                     "  flux           6.28 lm\n"
                     "  downward flux  6.28 lm\n"
@@ -212,14 +252,14 @@ TEST(CommandLineProgram, InfoPrintsABlockForEachFileAndReportsEachFailure) {
                     "  LOR            7.37E-3\n"
                     "  C-planes       1, all equal\n"
                     "  curve's flux   6.28 lm\n"
-                    "\n" + FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
+                    "\n" + cosine + "\n" + kLambertianBlock);
   EXPECT_EQ(run.err, missing + ": File not found.\n" +
                          notIes + ": line 1: TILT: the file ends without a TILT= line.\n" +
                          dir.Path() + ": Not a regular file.\n");
 
-  const ProgramRun good = RunProgram({"--info", planes});
+  const ProgramRun good = RunProgram({"--info", cosine});
   EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_EQ(good.out, FileFiguresBlock(planes, FileFiguresOf(planes), FiguresOf(planes).fluxLm));
+  EXPECT_EQ(good.out, cosine + "\n" + kLambertianBlock);
   EXPECT_EQ(good.err, "");
 }
 

@@ -6,13 +6,15 @@
 namespace {
 
 TEST_F(EndToEnd, StartsCentredWithTheFlatChartAndEndsWithStatusZeroWhenClosed) {
-  EXPECT_EQ(client.width, kClientWidth);
-  EXPECT_EQ(client.height, kClientHeight);
-  EXPECT_EQ(client.x, (session->ScreenWidth() - kClientWidth) / 2);
-  EXPECT_EQ(client.y, (session->ScreenHeight() - kClientHeight) / 2);
+  // The window's client area is 821 by 521 pixels, centred on the screen.
+  EXPECT_EQ(client.width, 821);
+  EXPECT_EQ(client.height, 521);
+  EXPECT_EQ(client.x, (session->ScreenWidth() - 821) / 2);
+  EXPECT_EQ(client.y, (session->ScreenHeight() - 521) / 2);
 
   const QImage shot = Client(ArtifactsDir() + "/start.png");
-  ASSERT_EQ(shot.width(), kClientWidth);
+  ASSERT_EQ(shot.width(), 821);
+  ASSERT_EQ(shot.height(), 521);
   const Rgb background = shot.pixel(400, 395) & 0xFFFFFFu;
   EXPECT_EQ(ChartDifferences(shot, ReferenceChart(Curve{}, background)), 0);
   for (int x = 10; x <= 369; ++x) ASSERT_EQ(shot.pixel(x, 300) & 0xFFFFFFu, 0xFF0000u) << x;

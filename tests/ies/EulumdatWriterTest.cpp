@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,7 +16,6 @@
 #include "ies/CrLfLines.h"
 #include "ies/EulumdatWriter.h"
 #include "ies/ExportText.h"
-#include "model/Photometry.h"
 #include "platform/InOutError.h"
 #include "support/TempFolder.h"
 
@@ -36,6 +36,19 @@ Curve Lobe() {
   return curve;
 }
 
+// The flux of a curve worked out independently: each whole degree's
+// intensity over its zone from k - 1/2 to k + 1/2 degrees (the first and
+// the last cut at 0 and 90), 2 pi (cos(lower) - cos(upper)) steradian.
+double ZonalFlux(const Curve& curve) {
+  double flux = 0;
+  for (int k = 0; k < kCurveSamples; ++k) {
+    const double lower = std::max(0.0, k - 0.5) * std::numbers::pi / 180;
+    const double upper = std::min(90.0, k + 0.5) * std::numbers::pi / 180;
+    flux += std::exp(curve[static_cast<std::size_t>(k)]) * 2 * std::numbers::pi * (std::cos(lower) - std::cos(upper));
+  }
+  return flux;
+}
+
 double Number(const std::string& text) {
   double value = std::numeric_limits<double>::quiet_NaN();
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,10 +56,11 @@ double Number(const std::string& text) {
   return value;
 }
 
+// The flat 1 cd curve: 2 pi lm, written as the shortest text that reads
+// back to the double nearest 2 pi.
 TEST(EulumdatWriter, FieldsAtTheirLines) {
-  const Curve curve = Lobe();
   const LuminaireInfo info{"Downlight 90", "Acme Lights", "LED module", 12.5};
-  const std::vector<std::string> lines = CrLfLines(FormatEulumdatFile(curve, info, kDate, "/some/folder/lamp.ldt"));
+  const std::vector<std::string> lines = CrLfLines(FormatEulumdatFile(Curve{}, info, kDate, "/some/folder/lamp.ldt"));
   ASSERT_EQ(lines.size(), kLines);
   const std::vector<std::string> head(lines.begin(), lines.begin() + kFirstGamma);
   EXPECT_EQ(head, (std::vector<std::string>{
@@ -55,7 +69,7 @@ TEST(EulumdatWriter, FieldsAtTheirLines) {
                       "2026-11-30, drawn with Project1, not measured",
                       "90", "0", "0", "90", "0", "0", "0", "0", "0",  // sizes
                       "100", "100", "1", "0",                         // DFF, LORL, factor, tilt
-                      "1", "1", "LED module", ShortestRealText(LuminousFlux(curve)), "", "", "12.5",
+                      "1", "1", "LED module", "6.283185307179586", "", "", "12.5",
                       "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",  // direct ratios
                       "0",                                              // the C-plane
                   }));
@@ -71,7 +85,7 @@ TEST(EulumdatWriter, IntensitiesGiveTheCandelaValuesBack) {
     const std::vector<std::string> lines = CrLfLines(FormatEulumdatFile(curve, LuminaireInfo{}, kDate, "x.ldt"));
     ASSERT_EQ(lines.size(), kLines);
     const double flux = Number(lines[28]);
-    EXPECT_EQ(flux, LuminousFlux(curve));
+    EXPECT_NEAR(flux, ZonalFlux(curve), 1e-12 * flux);
     for (std::size_t gamma = 0; gamma < 181; ++gamma) {
       const double perKilolumen = Number(lines[kFirstIntensity + gamma]);
       if (gamma > 90) {
@@ -139,7 +153,10 @@ TEST(EulumdatWriter, RefusesCurvesWithoutAFluxAndWritesNothing) {
     EXPECT_EQ(ReadWholeFile(path), "old");
   }
   WriteCurveFile(path, ExportFormat::Eulumdat, Lobe(), LuminaireInfo{}, kDate);
-  EXPECT_EQ(ReadWholeFile(path), FormatEulumdatFile(Lobe(), LuminaireInfo{}, kDate, path));
+  const std::vector<std::string> written = CrLfLines(ReadWholeFile(path));
+  ASSERT_EQ(written.size(), kLines);
+  EXPECT_EQ(written[10], "kept.ldt");
+  EXPECT_NEAR(Number(written[28]), ZonalFlux(Lobe()), 1e-12 * ZonalFlux(Lobe()));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.ldt"});
 }
 
