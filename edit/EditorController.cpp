@@ -9,6 +9,7 @@
 #include "edit/LoadedFile.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
+#include "edit/TableEditing.h"
 #include "ies/CurveFile.h"
 #include "ies/EulumdatReader.h"
 #include "model/LightModel.h"
@@ -150,6 +151,29 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 }
 
 void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
+
+namespace {
+
+// The curve of an accepted edit replaces the old one; a refusal comes back.
+std::optional<std::string> Apply(EditorController& controller, TableEdit edit) {
+  if (std::string* refusal = std::get_if<std::string>(&edit)) return std::move(*refusal);
+  controller.ReplaceCurve(std::get<Curve>(edit));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> EditorController::SetSampleText(int sample, const std::string& text, bool decimalComma) {
+  return Apply(*this, CurveWithSampleText(IntensityCurve, sample, text, decimalComma));
+}
+
+std::optional<std::string> EditorController::PasteRows(int firstRow, const std::string& text, bool decimalComma) {
+  return Apply(*this, CurveWithPastedText(IntensityCurve, firstRow, text, decimalComma));
+}
+
+std::string EditorController::CopyRows(const std::vector<int>& rows, bool decimalComma) const {
+  return RowsAsText(IntensityCurve, rows, decimalComma);
+}
 
 void EditorController::PreviewCurve(const Curve& curve) {
   if (!trialFrom_) trialFrom_ = IntensityCurve;

@@ -102,6 +102,15 @@ class EditorController {
   // Every sample 0.0 as one undo step, then the whole window repainted.
   void Reset();
 
+  // The Values window's edits of the curve (edit/TableEditing.h): the
+  // sample's candela typed as text, rows pasted as text from `firstRow` on,
+  // each as ReplaceCurve does; the message that refuses the text, with
+  // nothing changed, when it is refused. Meant for use between drags.
+  std::optional<std::string> SetSampleText(int sample, const std::string& text, bool decimalComma);
+  std::optional<std::string> PasteRows(int firstRow, const std::string& text, bool decimalComma);
+  // The curve's rows `rows` as text to copy.
+  std::string CopyRows(const std::vector<int>& rows, bool decimalComma) const;
+
   // A curve on trial (the Shape window's preview). PreviewCurve shows
   // `curve` in place of IntensityCurve, repainting the whole window and
   // telling the listeners, with no undo step; its first call keeps the

@@ -398,13 +398,12 @@ TEST_F(ControllerTest, EachControllerKeepsItsOwnDocumentAndStartRenewsIt) {
   ASSERT_EQ(controller.RememberedLuminaire().luminaire, "Up 1");
 
   RecordingView otherView;
-  EditorController other{otherView};
-  other.Start();
+  EditorController other{otherView};  // not started: Start would flatten the shared curve
   EXPECT_FALSE(other.CanUndo());
   EXPECT_FALSE(other.Document().loaded.has_value());
   EXPECT_TRUE(other.Document().notice.empty());
   EXPECT_EQ(other.RememberedLuminaire().luminaire, "");
-  other.Reset();  // the shared curve flat again, a step of the other's alone
+  other.ReplaceCurve(Sloped());  // a step of the other's alone
   EXPECT_TRUE(other.CanUndo());
   EXPECT_EQ(UndoCount(), 1u);
   EXPECT_EQ(controller.RememberedLuminaire().luminaire, "Up 1");
