@@ -9,10 +9,12 @@
 #include "edit/LoadedFile.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
+#include "edit/TableEditing.h"
 #include "ies/CurveFile.h"
 #include "ies/EulumdatReader.h"
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
+#include "platform/MainWindow.h"
 #include "render/Chart.h"
 #include "render/ParamPanel.h"
 #include "render/Preview.h"
@@ -23,34 +25,28 @@ void EditorController::Start() {
   PreviewBitmap.SetWidth(kPreviewWidth);
   PreviewBitmap.SetHeight(kPreviewHeight);
   ViewParams[vpAreaOfEditing] = 0;
-  EditHistory.Clear();
+  document_ = EditorDocument{};
 }
 
 void EditorController::Paint() {
   DrawParamPanel(clBlack);
   DrawChart(clRed);
   RenderPreview();
-  DrawReadout();
+  DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
 }
 
 void EditorController::LeftButtonDown() {
-  if (PolarDragActive()) return;
-  if (!DragActive) {
-    EndDragStep();
-    BeginDragStep();
-    // A drag edits: the loaded file's notice goes (with the readout's next
-    // redraw).
-    SetFileNotice({});
-  }
+  if (document_.polarDrag.active) return;
+  if (!DragActive) BeginDrag();
   DragActive = true;
   view_.StartTicks();
 }
 
 void EditorController::LeftButtonUp() {
-  if (PolarDragActive()) return;
+  if (document_.polarDrag.active) return;
   DragActive = false;
   view_.StopTicks();
-  const bool changed = EndDragStep();
+  const bool changed = EndDrag();
   RenderPreview();
   if (changed) NotifyCurveListeners();
 }
@@ -58,53 +54,63 @@ void EditorController::LeftButtonUp() {
 void EditorController::PointerMoved(int x, int y) {
   PointerX = x;
   PointerY = y;
-  ReadoutPointerMoved();
+  ReadoutPointerMoved(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
 }
 
-void EditorController::PointerLeft() { ReadoutPointerLeft(); }
+void EditorController::PointerLeft() {
+  ReadoutPointerLeft(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
+}
 
 void EditorController::Tick() {
-  if (!DragActive && !PolarDragActive()) return;
+  if (!Dragging()) return;
   const EditState before = CurrentEditState();
   try {
-    EditCurveOnDiagram();
+    EditCurveOnDiagram(document_.polarDrag, MainWindowCanvas(), MainWindowColor());
     EditCurve();
     DragSliders();
-    ReadoutTick();
+    ReadoutTick(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, document_.polarDrag.active);
   } catch (...) {
     // The error box that shows this takes the button's release: a drag
     // whose step failed ends here rather than failing on every tick.
     DragActive = false;
-    SetPolarDragActive(false);
+    document_.polarDrag.active = false;
     view_.StopTicks();
     throw;
   }
   if (CurrentEditState() != before) NotifyCurveListeners();
 }
 
-bool EditorController::Dragging() const { return DragActive || PolarDragActive(); }
+bool EditorController::Dragging() const { return DragActive || document_.polarDrag.active; }
+
+void EditorController::BeginDrag() {
+  document_.history.End(CurrentEditState());
+  document_.history.Begin(CurrentEditState());
+  // A drag edits: the loaded file's notice goes (with the readout's next
+  // redraw).
+  document_.notice.clear();
+}
+
+bool EditorController::EndDrag() { return document_.history.End(CurrentEditState()); }
 
 void EditorController::DiagramButtonDown() {
   if (Dragging()) return;
-  EndDragStep();
-  BeginDragStep();
-  SetFileNotice({});
-  SetPolarDragActive(true);
+  BeginDrag();
+  document_.polarDrag.active = true;
   view_.StartTicks();
 }
 
 void EditorController::DiagramButtonUp() {
-  if (!PolarDragActive()) return;
-  SetPolarDragActive(false);
+  if (!document_.polarDrag.active) return;
+  document_.polarDrag.active = false;
   view_.StopTicks();
-  const bool changed = EndDragStep();
+  const bool changed = EndDrag();
   RenderPreview();
   if (changed) NotifyCurveListeners();
 }
 
 void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
-  SetPolarDragTarget(target);
-  ReadoutDiagramTarget(target);
+  document_.polarDrag.target = target;
+  ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, target);
 }
 
 void EditorController::LoadFile(const std::string& fileName) {
@@ -131,8 +137,8 @@ void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileNa
   // The file read whole once, for the notice, the diagrams and the report;
   // the export form's fields become the file's.
   StrictReading reading = ReadFileStrictly(fileName, eulumdat);
-  RememberedLuminaire() = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
-  SetLoadedFile(LoadedFile{fileName, std::move(reading.data), curve});
+  document_.luminaire = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
+  document_.loaded = LoadedFile{fileName, std::move(reading.data), curve};
   ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(reading.notice));
 }
 
@@ -145,6 +151,29 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 }
 
 void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
+
+namespace {
+
+// The curve of an accepted edit replaces the old one; a refusal comes back.
+std::optional<std::string> Apply(EditorController& controller, TableEdit edit) {
+  if (std::string* refusal = std::get_if<std::string>(&edit)) return std::move(*refusal);
+  controller.ReplaceCurve(std::get<Curve>(edit));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> EditorController::SetSampleText(int sample, const std::string& text, bool decimalComma) {
+  return Apply(*this, CurveWithSampleText(IntensityCurve, sample, text, decimalComma));
+}
+
+std::optional<std::string> EditorController::PasteRows(int firstRow, const std::string& text, bool decimalComma) {
+  return Apply(*this, CurveWithPastedText(IntensityCurve, firstRow, text, decimalComma));
+}
+
+std::string EditorController::CopyRows(const std::vector<int>& rows, bool decimalComma) const {
+  return RowsAsText(IntensityCurve, rows, decimalComma);
+}
 
 void EditorController::PreviewCurve(const Curve& curve) {
   if (!trialFrom_) trialFrom_ = IntensityCurve;
@@ -189,13 +218,21 @@ void EditorController::ExportFile(ExportFormat format, const std::string& chosen
   }
 }
 
-bool EditorController::Undo() { return !Dragging() && AfterHistoryMove(UndoStep()); }
+bool EditorController::Undo() {
+  return !Dragging() && AfterHistoryMove(UndoStepOn(document_.history, IntensityCurve, ViewParams));
+}
 
-bool EditorController::Redo() { return !Dragging() && AfterHistoryMove(RedoStep()); }
+bool EditorController::Redo() {
+  return !Dragging() && AfterHistoryMove(RedoStepOn(document_.history, IntensityCurve, ViewParams));
+}
 
-bool EditorController::CanUndo() const { return EditHistory.CanUndo(); }
+bool EditorController::CanUndo() const { return document_.history.CanUndo(); }
 
-bool EditorController::CanRedo() const { return EditHistory.CanRedo(); }
+bool EditorController::CanRedo() const { return document_.history.CanRedo(); }
+
+bool EditorController::LoadedCurveUnedited() const {
+  return ::LoadedCurveUnedited(document_.loaded, IntensityCurve);
+}
 
 int EditorController::AddCurveListener(std::function<void()> listener) {
   const int id = nextListenerId_++;
@@ -218,15 +255,15 @@ void EditorController::NotifyCurveListeners() {
 }
 
 void EditorController::ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice) {
-  const bool changed = RecordStep(change);
-  SetFileNotice(std::move(notice));
+  const bool changed = RecordStepOn(document_.history, IntensityCurve, ViewParams, change);
+  document_.notice = std::move(notice);
   view_.RepaintAll();
   if (changed) NotifyCurveListeners();
 }
 
 bool EditorController::AfterHistoryMove(bool moved) {
   if (!moved) return false;
-  SetFileNotice({});
+  document_.notice.clear();
   view_.RepaintAll();
   NotifyCurveListeners();
   return true;

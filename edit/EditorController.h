@@ -6,10 +6,12 @@
 // the window system (repainting it, running its timer, its file dialogs)
 // the controller asks of an EditorView that the window implements.
 //
-// The controller works on the shared model (model/LightModel.h), the edit
-// history (EditHistory) and the main window's canvas (platform/MainWindow.h),
-// one instance of each for the run. Listeners hear of every change of the
-// curve or the view parameters.
+// The controller works on the shared model (model/LightModel.h) and the
+// main window's canvas (platform/MainWindow.h), one instance of each for
+// the run, and owns the rest of the editing state in its EditorDocument
+// (the history, the notice, the readout's state, the loaded file, the
+// remembered luminaire), which it hands down to the routines that need it.
+// Listeners hear of every change of the curve or the view parameters.
 
 #include <functional>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "edit/EditorDocument.h"
 #include "edit/PolarEditing.h"
 #include "ies/ExportFormats.h"
 #include "ies/LuminaireInfo.h"
@@ -45,7 +48,8 @@ class EditorController {
   EditorController& operator=(const EditorController&) = delete;
 
   // The model's start state: every sample 0.0, the preview image 400 x 500,
-  // the "Area of editing" 0, no undo steps.
+  // the "Area of editing" 0; a fresh document (no undo steps, no notice, no
+  // file loaded, an empty remembered luminaire).
   void Start();
   // A full paint of the model on the main window: the slider panel with
   // black knobs, the chart with a red curve, the wall preview, the readout.
@@ -98,6 +102,15 @@ class EditorController {
   // Every sample 0.0 as one undo step, then the whole window repainted.
   void Reset();
 
+  // The Values window's edits of the curve (edit/TableEditing.h): the
+  // sample's candela typed as text, rows pasted as text from `firstRow` on,
+  // each as ReplaceCurve does; the message that refuses the text, with
+  // nothing changed, when it is refused. Meant for use between drags.
+  std::optional<std::string> SetSampleText(int sample, const std::string& text, bool decimalComma);
+  std::optional<std::string> PasteRows(int firstRow, const std::string& text, bool decimalComma);
+  // The curve's rows `rows` as text to copy.
+  std::string CopyRows(const std::vector<int>& rows, bool decimalComma) const;
+
   // A curve on trial (the Shape window's preview). PreviewCurve shows
   // `curve` in place of IntensityCurve, repainting the whole window and
   // telling the listeners, with no undo step; its first call keeps the
@@ -127,6 +140,13 @@ class EditorController {
   bool CanUndo() const;
   bool CanRedo() const;
 
+  // The editing state the controller keeps.
+  const EditorDocument& Document() const { return document_; }
+  // The luminaire the export form starts with and confirms into.
+  LuminaireInfo& RememberedLuminaire() { return document_.luminaire; }
+  // A file is loaded and IntensityCurve is still the curve drawn from it.
+  bool LoadedCurveUnedited() const;
+
   // `listener` runs after every change of the curve or the view parameters:
   // each tick of a drag that changed them, the release of a drag that
   // changed them, and Reset, Load, ReplaceCurve, Undo and Redo when they
@@ -150,7 +170,15 @@ class EditorController {
   // Repaints after an undo or redo that moved, and tells the listeners.
   bool AfterHistoryMove(bool moved);
 
+  // Opens a drag's undo step at the state now, closing one still open (a
+  // release lost, say to an error box) as its own step first; the notice
+  // goes.
+  void BeginDrag();
+  // Closes the drag's undo step; true when the drag changed the model.
+  bool EndDrag();
+
   EditorView& view_;
+  EditorDocument document_;
   std::optional<Curve> trialFrom_;  // the curve before a preview, while one is shown
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListenerId_ = 1;

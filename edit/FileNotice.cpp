@@ -11,12 +11,6 @@
 #include "photometric/Lm63Photometry.h"
 #include "platform/FileRead.h"
 
-namespace {
-
-std::vector<std::string> shownNotice;
-
-}  // namespace
-
 StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat) {
   if (IsTableFileName(fileName)) return {};  // a table holds the curve and nothing more
   try {
@@ -38,7 +32,3 @@ StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat) {
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data) {
   return CurveNoticeForms(ComputeFileFigures(data));
 }
-
-void SetFileNotice(std::vector<std::string> forms) { shownNotice = std::move(forms); }
-
-const std::vector<std::string>& FileNoticeForms() { return shownNotice; }

@@ -26,7 +26,3 @@ inline std::vector<std::string> FileNoticeOf(const std::string& fileName, bool e
 }
 // The same of data already read.
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data);
-
-// The notice the readout shows now; empty for none.
-void SetFileNotice(std::vector<std::string> forms);
-const std::vector<std::string>& FileNoticeForms();

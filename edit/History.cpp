@@ -2,8 +2,6 @@
 
 #include "model/LightModel.h"
 
-History EditHistory;
-
 // The figure the header gives for the memory bound.
 static_assert(sizeof(EditState) == 744);
 
@@ -57,14 +55,6 @@ bool RecordStepOn(History& history, const Curve& curve, const ViewParamArray& pa
   return history.Record(before, {curve, params});
 }
 
-bool RecordStep(const std::function<void()>& action) {
-  return RecordStepOn(EditHistory, IntensityCurve, ViewParams, action);
-}
-
-void BeginDragStep() { EditHistory.Begin(CurrentEditState()); }
-
-bool EndDragStep() { return EditHistory.End(CurrentEditState()); }
-
 namespace {
 
 bool Step(bool (History::*move)(EditState&), History& history, Curve& curve, ViewParamArray& params) {
@@ -84,7 +74,3 @@ bool UndoStepOn(History& history, Curve& curve, ViewParamArray& params) {
 bool RedoStepOn(History& history, Curve& curve, ViewParamArray& params) {
   return Step(&History::Redo, history, curve, params);
 }
-
-bool UndoStep() { return UndoStepOn(EditHistory, IntensityCurve, ViewParams); }
-
-bool RedoStep() { return RedoStepOn(EditHistory, IntensityCurve, ViewParams); }

@@ -67,9 +67,6 @@ class History {
   std::optional<EditState> begun_;
 };
 
-// The history of the run, for the shared model.
-extern History EditHistory;
-
 // The shared model's IntensityCurve and ViewParams as a snapshot.
 EditState CurrentEditState();
 
@@ -78,16 +75,7 @@ EditState CurrentEditState();
 // passes on and adds no step.
 bool RecordStepOn(History& history, const Curve& curve, const ViewParamArray& params,
                   const std::function<void()>& action);
-// The same on the shared model.
-bool RecordStep(const std::function<void()>& action);
 
-// A drag's step on the shared model: begun at the left press, ended at the
-// release.
-void BeginDragStep();
-bool EndDragStep();
-
-// Undo and redo on the shared model; false when there was nothing to do.
+// Undo and redo on `curve` and `params`; false when there was nothing to do.
 bool UndoStepOn(History& history, Curve& curve, ViewParamArray& params);
 bool RedoStepOn(History& history, Curve& curve, ViewParamArray& params);
-bool UndoStep();
-bool RedoStep();

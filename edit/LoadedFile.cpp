@@ -2,23 +2,11 @@
 
 #include <utility>
 
-#include "model/LightModel.h"
 #include "photometric/FileMetadata.h"
 
-namespace {
-
-std::optional<LoadedFile>& Loaded() {
-  static std::optional<LoadedFile> loaded;
-  return loaded;
+bool LoadedCurveUnedited(const std::optional<LoadedFile>& loaded, const Curve& curve) {
+  return loaded.has_value() && loaded->curve == curve;
 }
-
-}  // namespace
-
-const std::optional<LoadedFile>& CurrentLoadedFile() { return Loaded(); }
-
-void SetLoadedFile(std::optional<LoadedFile> file) { Loaded() = std::move(file); }
-
-bool LoadedCurveUnedited() { return Loaded().has_value() && Loaded()->curve == IntensityCurve; }
 
 LuminaireInfo LuminaireOfFile(const PhotometricData& data) {
   const FileMetadata m = MetadataOf(data);
@@ -28,9 +16,4 @@ LuminaireInfo LuminaireOfFile(const PhotometricData& data) {
   info.lamp = m.lamp;
   if (m.inputWatts > 0) info.inputWatts = m.inputWatts;
   return info;
-}
-
-LuminaireInfo& RememberedLuminaire() {
-  static LuminaireInfo remembered;
-  return remembered;
 }

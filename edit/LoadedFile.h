@@ -24,18 +24,10 @@ struct LoadedFile {
   Curve curve;
 };
 
-// The last file loaded in this run; nothing before the first Load.
-const std::optional<LoadedFile>& CurrentLoadedFile();
-void SetLoadedFile(std::optional<LoadedFile> file);
-
-// A file is loaded and IntensityCurve is still the curve drawn from it.
-bool LoadedCurveUnedited();
+// A file is loaded and `curve` is still the curve drawn from it.
+bool LoadedCurveUnedited(const std::optional<LoadedFile>& loaded, const Curve& curve);
 
 // The export form's fields as a file gives them: luminaire (its name, or
 // else its catalogue number), manufacturer, lamp and input watts (none
 // when the file gives 0); empty fields for none.
 LuminaireInfo LuminaireOfFile(const PhotometricData& data);
-
-// The luminaire as last confirmed in the export form, or as the last Load
-// or Import set it; empty fields at the start.
-LuminaireInfo& RememberedLuminaire();

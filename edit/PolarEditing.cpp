@@ -7,15 +7,7 @@
 #include "ies/Resample.h"
 #include "model/LightModel.h"
 #include "model/Smoothing.h"
-#include "platform/MainWindow.h"
 #include "render/Chart.h"
-
-namespace {
-
-bool polarDragActive = false;
-std::optional<EditTarget> polarDragTarget;
-
-}  // namespace
 
 std::optional<EditTarget> PolarTargetAt(const PolarFrame& frame, double x, double y) {
   const double dx = x - frame.centreX;
@@ -37,12 +29,7 @@ void EditCurveAt(TCanvas& canvas, TColor background, Curve& curve, const EditTar
   DrawChartOn(canvas, curve, clRed);
 }
 
-bool PolarDragActive() { return polarDragActive; }
-void SetPolarDragActive(bool active) { polarDragActive = active; }
-void SetPolarDragTarget(std::optional<EditTarget> target) { polarDragTarget = target; }
-const std::optional<EditTarget>& PolarDragTarget() { return polarDragTarget; }
-
-void EditCurveOnDiagram() {
-  if (!polarDragActive || !polarDragTarget) return;
-  EditCurveAt(MainWindowCanvas(), MainWindowColor(), IntensityCurve, *polarDragTarget, ViewParams[vpAreaOfEditing]);
+void EditCurveOnDiagram(const PolarDrag& drag, TCanvas& canvas, TColor background) {
+  if (!drag.active || !drag.target) return;
+  EditCurveAt(canvas, background, IntensityCurve, *drag.target, ViewParams[vpAreaOfEditing]);
 }

@@ -43,14 +43,13 @@ std::optional<EditTarget> PolarTargetAt(const PolarFrame& frame, double x, doubl
 // p outside -50..50 throws std::out_of_range before anything changes.
 void EditCurveAt(TCanvas& canvas, TColor background, Curve& curve, const EditTarget& target, std::int32_t p);
 
-// The drag on the diagram, for the run: whether one is under way, and the
-// target under its pointer (none while the pointer is off the diagram).
-bool PolarDragActive();
-void SetPolarDragActive(bool active);
-void SetPolarDragTarget(std::optional<EditTarget> target);
-const std::optional<EditTarget>& PolarDragTarget();
+// The drag on the diagram: whether one is under way, and the target under
+// its pointer (none while the pointer is off the diagram).
+struct PolarDrag {
+  bool active = false;
+  std::optional<EditTarget> target;
+};
 
-// Timer step on the shared model: while PolarDragActive with a target,
-// EditCurveAt on the main window with IntensityCurve and the "Area of
-// editing".
-void EditCurveOnDiagram();
+// Timer step on the shared model: while `drag` is active with a target,
+// EditCurveAt on `canvas` with IntensityCurve and the "Area of editing".
+void EditCurveOnDiagram(const PolarDrag& drag, TCanvas& canvas, TColor background);

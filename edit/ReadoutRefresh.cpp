@@ -5,19 +5,13 @@
 #include <utility>
 
 #include "edit/CurveEditing.h"
-#include "edit/FileNotice.h"
 #include "edit/PolarEditing.h"
 #include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
-#include "platform/MainWindow.h"
 
 namespace {
-
-ReadoutState windowReadout;
-bool pointerInWindow = false;
-std::optional<EditTarget> diagramTarget;
 
 // The sample `target` points at, with what a click and a hold there would
 // make of it. A reach out of range (only a broken model holds one) makes
@@ -32,23 +26,23 @@ PointedSample ForecastSample(const Curve& curve, const EditTarget& target, std::
   return sample;
 }
 
-std::optional<TPoint> RecordedPointer() {
-  if (!pointerInWindow) return std::nullopt;
+std::optional<TPoint> RecordedPointer(const WindowReadout& readout) {
+  if (!readout.pointerInWindow) return std::nullopt;
   return TPoint{PointerX, PointerY};
 }
 
-void RefreshWindowReadout(bool always) {
-  if (!diagramTarget) {
-    RefreshReadoutOn(MainWindowCanvas(), MainWindowColor(), windowReadout, IntensityCurve, RecordedPointer(), always);
+void RefreshWindowReadout(TCanvas& canvas, TColor background, WindowReadout& readout,
+                          const std::vector<std::string>& notice, bool always) {
+  if (!readout.diagramTarget) {
+    RefreshReadoutOn(canvas, background, readout.state, IntensityCurve, RecordedPointer(readout), always, notice);
     return;
   }
   // The pointer on the Diagrams window's polar diagram: its sample.
-  TCanvas& canvas = MainWindowCanvas();
   ReadoutText text = ReadoutTextFor(canvas, ComputePhotometry(IntensityCurve),
-                                    ForecastSample(IntensityCurve, *diagramTarget, ViewParams[vpAreaOfEditing]));
-  if (!always && windowReadout.shown == text) return;
-  DrawReadoutOn(canvas, text, MainWindowColor());
-  windowReadout.shown = std::move(text);
+                                    ForecastSample(IntensityCurve, *readout.diagramTarget, ViewParams[vpAreaOfEditing]));
+  if (!always && readout.state.shown == text) return;
+  DrawReadoutOn(canvas, text, background);
+  readout.state.shown = std::move(text);
 }
 
 }  // namespace
@@ -65,14 +59,15 @@ std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std:
   return ForecastSample(curve, {EditedSample(pointer->x), EditedValue(pointer->y)}, reach);
 }
 
-ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer) {
+ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer,
+                           const std::vector<std::string>& notice) {
   const PhotometricFigures figures = ComputePhotometry(curve);
   ReadoutText text = ReadoutTextFor(canvas, figures, ForecastUnderPointer(curve, pointer, ViewParams[vpAreaOfEditing]));
   // With no sample under the pointer, the last line is the loaded file's
   // notice, in its fullest form that fits the strip, or else the intensity
   // straight down and the peak against it.
   if (text.sample.empty()) {
-    for (const std::string& form : FileNoticeForms()) {
+    for (const std::string& form : notice) {
       if (canvas.TextWidth(form) <= kStripRight - kStripLeft) {
         text.sample = form;
         break;
@@ -84,36 +79,41 @@ ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std:
 }
 
 bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, const Curve& curve,
-                      const std::optional<TPoint>& pointer, bool always) {
-  ReadoutText text = ReadoutTextNow(canvas, curve, pointer);
+                      const std::optional<TPoint>& pointer, bool always, const std::vector<std::string>& notice) {
+  ReadoutText text = ReadoutTextNow(canvas, curve, pointer, notice);
   if (!always && state.shown == text) return false;
   DrawReadoutOn(canvas, text, background);
   state.shown = std::move(text);
   return true;
 }
 
-void DrawReadout() { RefreshWindowReadout(true); }
-
-void ReadoutPointerMoved() {
-  diagramTarget.reset();
-  pointerInWindow = true;
-  RefreshWindowReadout(false);
+void DrawReadout(TCanvas& canvas, TColor background, WindowReadout& readout, const std::vector<std::string>& notice) {
+  RefreshWindowReadout(canvas, background, readout, notice, true);
 }
 
-void ReadoutPointerLeft() {
-  pointerInWindow = false;
-  RefreshWindowReadout(false);
+void ReadoutPointerMoved(TCanvas& canvas, TColor background, WindowReadout& readout,
+                         const std::vector<std::string>& notice) {
+  readout.diagramTarget.reset();
+  readout.pointerInWindow = true;
+  RefreshWindowReadout(canvas, background, readout, notice, false);
 }
 
-void ReadoutTick() {
+void ReadoutPointerLeft(TCanvas& canvas, TColor background, WindowReadout& readout,
+                        const std::vector<std::string>& notice) {
+  readout.pointerInWindow = false;
+  RefreshWindowReadout(canvas, background, readout, notice, false);
+}
+
+void ReadoutTick(TCanvas& canvas, TColor background, WindowReadout& readout, const std::vector<std::string>& notice,
+                 bool polarDragging) {
   // Only an edit changes the text during a tick, and only a pointer in the
   // chart box, or on the polar diagram, edits.
-  if ((DragActive && InChartBox(PointerX, PointerY)) || PolarDragActive()) RefreshWindowReadout(false);
+  if ((DragActive && InChartBox(PointerX, PointerY)) || polarDragging)
+    RefreshWindowReadout(canvas, background, readout, notice, false);
 }
 
-const std::optional<ReadoutText>& WindowReadoutShown() { return windowReadout.shown; }
-
-void ReadoutDiagramTarget(std::optional<EditTarget> target) {
-  diagramTarget = target;
-  RefreshWindowReadout(false);
+void ReadoutDiagramTarget(TCanvas& canvas, TColor background, WindowReadout& readout,
+                          const std::vector<std::string>& notice, std::optional<EditTarget> target) {
+  readout.diagramTarget = target;
+  RefreshWindowReadout(canvas, background, readout, notice, false);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "edit/PolarEditing.h"
 #include "model/Curve.h"
@@ -15,6 +17,15 @@
 // What the readout last drew on a window; nothing before the first draw.
 struct ReadoutState {
   std::optional<ReadoutText> shown;
+};
+
+// The main window's readout: what it shows, whether the pointer is over the
+// window, and the sample pointed at on the Diagrams window's polar diagram
+// (none while the pointer is off it).
+struct WindowReadout {
+  ReadoutState state;
+  bool pointerInWindow = false;
+  std::optional<EditTarget> diagramTarget;
 };
 
 // The sample under the pointer: while `pointer` (client pixels; nullopt when
@@ -31,33 +42,38 @@ std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std:
 
 // The readout's text for `curve` and `pointer`, laid out for the font of
 // `canvas`, the forecasts at the current "Area of editing"; with no sample
-// under the pointer, the last line is the loaded file's notice
-// (edit/FileNotice.h) where there is one, otherwise I(0°) and the
-// peak-to-nadir ratio (NadirLine).
-ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer);
+// under the pointer, the last line is the loaded file's notice `notice`
+// (edit/FileNotice.h, fullest form first) where there is one, otherwise
+// I(0°) and the peak-to-nadir ratio (NadirLine).
+ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer,
+                           const std::vector<std::string>& notice = {});
 
 // Draws the readout of `curve` and `pointer` on `canvas` (DrawReadoutOn)
 // when its text differs from what `state` shows, or always when `always`
 // (a full paint, which has cleared the strip), and records the text in
 // `state`. Returns whether it drew.
 bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, const Curve& curve,
-                      const std::optional<TPoint>& pointer, bool always);
+                      const std::optional<TPoint>& pointer, bool always,
+                      const std::vector<std::string>& notice = {});
 
-// Entry points on the main window, IntensityCurve and the recorded pointer;
-// the state, and whether the pointer is over the window, are this module's.
+// Entry points on the main window's readout `readout`, drawn on `canvas`
+// in `background`, of IntensityCurve, the recorded pointer and the loaded
+// file's `notice`.
 // Full paint: draws the readout whatever it showed.
-void DrawReadout();
+void DrawReadout(TCanvas& canvas, TColor background, WindowReadout& readout, const std::vector<std::string>& notice);
 // After a move has stored PointerX, PointerY: the pointer is over the window.
-void ReadoutPointerMoved();
+void ReadoutPointerMoved(TCanvas& canvas, TColor background, WindowReadout& readout,
+                         const std::vector<std::string>& notice);
 // The pointer has left the window: the sample line goes.
-void ReadoutPointerLeft();
+void ReadoutPointerLeft(TCanvas& canvas, TColor background, WindowReadout& readout,
+                        const std::vector<std::string>& notice);
 // Timer step: while DragActive with the pointer in the chart box (where the
-// tick edits), or during a drag on the polar diagram, redraws when the tick
-// changed the text.
-void ReadoutTick();
+// tick edits), or while `polarDragging`, redraws when the tick changed the
+// text.
+void ReadoutTick(TCanvas& canvas, TColor background, WindowReadout& readout, const std::vector<std::string>& notice,
+                 bool polarDragging);
 // The pointer over the Diagrams window's polar diagram at `target` (none:
 // it is off the diagram): while there is one, the sample line is that
 // sample's, with the forecasts of a click and a hold there.
-void ReadoutDiagramTarget(std::optional<EditTarget> target);
-// What the main window's readout shows now; nothing before its first draw.
-const std::optional<ReadoutText>& WindowReadoutShown();
+void ReadoutDiagramTarget(TCanvas& canvas, TColor background, WindowReadout& readout,
+                          const std::vector<std::string>& notice, std::optional<EditTarget> target);

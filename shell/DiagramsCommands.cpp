@@ -20,6 +20,7 @@
 TDiagramsCommands::TDiagramsCommands(QWidget* window, EditorController& controller, TEditorActions& actions,
                                      TExportCommands& exports)
     : QObject(window),
+      Source(controller),
       ReportDialog(std::make_unique<TSaveDialog>(window)),
       window_(window),
       controller_(controller),
@@ -36,7 +37,7 @@ TDiagramsCommands::~TDiagramsCommands() { delete DiagramsWindow; }
 void TDiagramsCommands::ToggleDiagrams() {
   // Built when first opened: nothing of it is needed before.
   if (DiagramsWindow == nullptr) {
-    DiagramsWindow = new TDiagramsWindow(window_, controller_, [this] { ExportReportClick(); });
+    DiagramsWindow = new TDiagramsWindow(window_, controller_, Source, [this] { ExportReportClick(); });
     // F2 closes the diagrams window from there too.
     DiagramsWindow->addAction(DiagramsAction);
     // Beside the main window the first time, as the Values window opens;
@@ -56,10 +57,10 @@ void TDiagramsCommands::ToggleDiagrams() {
 
 void TDiagramsCommands::ExportReportClick() {
   if (controller_.Dragging()) return;
-  LuminaireInfo& info = RememberedLuminaire();
+  LuminaireInfo& info = controller_.RememberedLuminaire();
   if (!exports_.Form().Execute(info)) return;
   if (!ReportDialog->Execute()) return;
   const std::string fileName = ReportFileName(ReportDialog->FileName);
   if (!MayReplace(window_, fileName)) return;
-  WriteReportFile(fileName, CurrentReportContent(info));
+  WriteReportFile(fileName, Source.ReportOf(info));
 }

@@ -9,7 +9,8 @@
 #include <QObject>
 #include <memory>
 
-class EditorController;
+#include "shell/DiagramsSource.h"
+
 class QAction;
 class QWidget;
 class TDiagramsWindow;
@@ -34,6 +35,8 @@ class TDiagramsCommands : public QObject {
   void ToggleDiagrams();
   void ExportReportClick();
 
+  // What the diagrams window and the report are of, and the units chosen.
+  TDiagramsSource Source;
   TDiagramsWindow* DiagramsWindow = nullptr;  // built when first opened
   std::unique_ptr<TSaveDialog> ReportDialog;
   QAction* DiagramsAction;  // F2

@@ -1,51 +1,39 @@
 #include "shell/DiagramsSource.h"
 
-#include <memory>
-#include <optional>
-
 #include "edit/LoadedFile.h"
 #include "ies/ExportFormats.h"
 #include "model/LightModel.h"
 
-DiagramSubject CurrentDiagramSubject() {
+DiagramSubject TDiagramsSource::Subject() const {
   DiagramSubject subject;
   subject.curve = IntensityCurve;
-  const std::optional<LoadedFile>& loaded = CurrentLoadedFile();
+  const std::optional<LoadedFile>& loaded = controller_.Document().loaded;
   if (!loaded) return subject;
   subject.fileName = loaded->fileName;
-  subject.edited = !LoadedCurveUnedited();
+  subject.edited = !controller_.LoadedCurveUnedited();
   if (!subject.edited) subject.file = loaded->data;
   return subject;
 }
 
-DiagramUnits& ChosenDiagramUnits() {
-  static DiagramUnits units = DiagramUnits::Candela;
-  return units;
-}
-
-DiagramData CurrentDiagramData() {
-  const DiagramSubject subject = CurrentDiagramSubject();
-  if (!subject.file) return DiagramDataOf(subject, ChosenDiagramUnits());
+DiagramData TDiagramsSource::Data() {
+  const DiagramSubject subject = Subject();
+  if (!subject.file) return DiagramDataOf(subject, units_);
   // The file's figures and sections, kept while the file and the units are
   // the same.
-  static std::shared_ptr<const PhotometricData> cachedFile;
-  static DiagramUnits cachedUnits = DiagramUnits::Candela;
-  static std::optional<DiagramData> cached;
-  if (!cached || cachedFile != subject.file || cachedUnits != ChosenDiagramUnits() ||
-      !(cached->curve == subject.curve)) {
-    cached = DiagramDataOf(subject, ChosenDiagramUnits());
-    cachedFile = subject.file;
-    cachedUnits = ChosenDiagramUnits();
+  if (!cached_ || cachedFile_ != subject.file || cachedUnits_ != units_ || !(cached_->curve == subject.curve)) {
+    cached_ = DiagramDataOf(subject, units_);
+    cachedFile_ = subject.file;
+    cachedUnits_ = units_;
   }
-  return *cached;
+  return *cached_;
 }
 
-ReportContent CurrentReportContent(const LuminaireInfo& info) {
-  const DiagramSubject subject = CurrentDiagramSubject();
+ReportContent TDiagramsSource::ReportOf(const LuminaireInfo& info) const {
+  const DiagramSubject subject = Subject();
   ReportContent content{subject.curve, info, TodaysDate()};
   content.file = subject.file;
   content.fileName = subject.fileName;
   content.edited = subject.edited;
-  content.units = ChosenDiagramUnits();
+  content.units = units_;
   return content;
 }

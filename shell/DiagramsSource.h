@@ -1,23 +1,41 @@
 #pragma once
 // What the Diagrams window and the report exported from the window are of:
 // the loaded file's own data while the curve is still the one Load drew
-// from it (edit/LoadedFile.h), else the curve; in the units chosen in the
-// window.
+// from it (the controller's loaded file), else the curve; in the units
+// chosen in the window.
 
+#include <memory>
+#include <optional>
+
+#include "edit/EditorController.h"
 #include "ies/LuminaireInfo.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"
 
-DiagramSubject CurrentDiagramSubject();
+class TDiagramsSource {
+ public:
+  explicit TDiagramsSource(const EditorController& controller) : controller_(controller) {}
 
-// The units chosen in the Diagrams window for this run; candela at the start.
-DiagramUnits& ChosenDiagramUnits();
+  DiagramSubject Subject() const;
 
-// The diagrams' data of CurrentDiagramSubject in the chosen units. A
-// loaded file's data is computed once for each file and unit, not at every
-// frame.
-DiagramData CurrentDiagramData();
+  // The units chosen in the Diagrams window; candela at the start, kept
+  // while the window is closed.
+  DiagramUnits Units() const { return units_; }
+  void SetUnits(DiagramUnits units) { units_ = units; }
 
-// The report of what the window shows, describing the luminaire as `info`,
-// dated today.
-ReportContent CurrentReportContent(const LuminaireInfo& info);
+  // The diagrams' data of Subject in the chosen units. A loaded file's data
+  // is computed once for each file and unit, not at every frame.
+  DiagramData Data();
+
+  // The report of what the window shows, describing the luminaire as
+  // `info`, dated today.
+  ReportContent ReportOf(const LuminaireInfo& info) const;
+
+ private:
+  const EditorController& controller_;
+  DiagramUnits units_ = DiagramUnits::Candela;
+  // The last file's figures and sections, with the file and units they are of.
+  std::shared_ptr<const PhotometricData> cachedFile_;
+  DiagramUnits cachedUnits_ = DiagramUnits::Candela;
+  std::optional<DiagramData> cached_;
+};

@@ -21,8 +21,9 @@ namespace {
 constexpr int kButtonRow = 40;  // pixels below the drawing for the button
 }  // namespace
 
-TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, std::function<void()> exportReport)
-    : QWidget(owner, Qt::Window), controller_(controller), frame_(new QTimer(this)) {
+TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, TDiagramsSource& source,
+                                 std::function<void()> exportReport)
+    : QWidget(owner, Qt::Window), controller_(controller), source_(source), frame_(new QTimer(this)) {
   setWindowTitle(QString::fromLatin1(kDiagramsCaption));
   setAttribute(Qt::WA_QuitOnClose, false);
   setAutoFillBackground(false);
@@ -48,10 +49,10 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, s
   UnitsBox = new QComboBox(this);
   UnitsBox->addItem(QStringLiteral("cd"));
   UnitsBox->addItem(QStringLiteral("cd/klm"));
-  UnitsBox->setCurrentIndex(ChosenDiagramUnits() == DiagramUnits::CandelaPerKlm ? 1 : 0);
+  UnitsBox->setCurrentIndex(source_.Units() == DiagramUnits::CandelaPerKlm ? 1 : 0);
   UnitsBox->setToolTip(QStringLiteral("The unit of the polar diagram: candela, or candela per 1000 lumens"));
   connect(UnitsBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    ChosenDiagramUnits() = index == 1 ? DiagramUnits::CandelaPerKlm : DiagramUnits::Candela;
+    source_.SetUnits(index == 1 ? DiagramUnits::CandelaPerKlm : DiagramUnits::Candela);
     update();
   });
   row->addWidget(UnitsBox);
@@ -89,7 +90,7 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   shown_ = IntensityCurve;
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
-  DiagramData diagrams = CurrentDiagramData();
+  DiagramData diagrams = source_.Data();
   // The curve in candela is drawn on the scale the pointer edits it by.
   if (PolarEditable()) diagrams.polar = PolarDiagramOnScale(shown_, diagrams.figures, Frame().scale);
   PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), diagrams);
@@ -114,7 +115,7 @@ void TDiagramsWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool TDiagramsWindow::PolarEditable() const {
-  return !CurrentDiagramSubject().file && ChosenDiagramUnits() == DiagramUnits::Candela;
+  return !source_.Subject().file && source_.Units() == DiagramUnits::Candela;
 }
 
 void TDiagramsWindow::mouseMoveEvent(QMouseEvent* event) {

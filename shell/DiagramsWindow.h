@@ -29,6 +29,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTimer;
+class TDiagramsSource;
 
 inline constexpr int kDiagramsFrameMs = 16;
 inline constexpr const char* kDiagramsCaption = "Diagrams";
@@ -37,12 +38,13 @@ class TDiagramsWindow : public QWidget {
  public:
   // A top-level window owned by `owner` (it closes with it and never keeps
   // the run going alone). `exportReport` runs when the export button is
-  // clicked.
-  TDiagramsWindow(QWidget* owner, EditorController& controller, std::function<void()> exportReport);
+  // clicked. What it shows comes from `source`, which outlives it.
+  TDiagramsWindow(QWidget* owner, EditorController& controller, TDiagramsSource& source,
+                  std::function<void()> exportReport);
   ~TDiagramsWindow() override;
 
   QPushButton* ExportButton;
-  // The unit of the diagrams: "cd" or "cd/klm" (ChosenDiagramUnits).
+  // The unit of the diagrams: "cd" or "cd/klm" (TDiagramsSource::Units).
   QComboBox* UnitsBox;
   QCheckBox* LogScale;
   QComboBox* Zoom;
@@ -68,6 +70,7 @@ class TDiagramsWindow : public QWidget {
   void CurveChanged();
 
   EditorController& controller_;
+  TDiagramsSource& source_;
   int listener_;
   QTimer* frame_;
   Curve shown_{};

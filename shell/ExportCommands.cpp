@@ -38,7 +38,7 @@ TLuminaireForm& TExportCommands::Form() {
 }
 
 void TExportCommands::Export(ExportFormat format, TSaveDialog& dialog) {
-  LuminaireInfo& info = RememberedLuminaire();
+  LuminaireInfo& info = controller_.RememberedLuminaire();
   if (!Form().Execute(info)) return;
   if (!dialog.Execute()) return;
   // Asked here and not by the controller: the question is a window's.

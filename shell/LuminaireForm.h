@@ -38,5 +38,5 @@ class TLuminaireForm : public QDialog {
   void ShowWattsError();
 };
 
-// The luminaire the form starts with is RememberedLuminaire()
-// (edit/LoadedFile.h): as last confirmed, or as the last Load set it.
+// The luminaire the form starts with is the controller's RememberedLuminaire()
+// (edit/EditorDocument.h): as last confirmed, or as the last Load set it.

@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "edit/EditorController.h"
-#include "ies/Resample.h"
 #include "ies/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
-#include "platform/InOutError.h"
 #include "render/Readout.h"
 #include "shell/Application.h"
 #include "shell/ShapeWindow.h"
@@ -32,11 +30,8 @@ namespace {
 constexpr int kAngleColumn = 0;
 constexpr int kCandelaColumn = 1;
 constexpr int kShownDigits = 6;
-constexpr const char* kNotPositiveMessage = "The intensity must be a positive number of candela";
 
 bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral(","); }
-
-bool PositiveFinite(double value) { return std::isfinite(value) && value > 0; }
 
 // More than one row's worth: a line feed, or a tab between fields.
 bool HoldsRows(const QString& text) {
@@ -210,15 +205,11 @@ void TValueTable::CellChanged(QTableWidgetItem* item) {
     RefreshRows();
     return;
   }
-  const std::optional<double> value = CellNumber(item->text());
-  if (!value || !PositiveFinite(*value)) {
-    Refuse(std::string(kNotPositiveMessage) + ", not \"" + item->text().toStdString() + "\"");
+  if (const auto refusal = controller_.SetSampleText(item->row(), item->text().toStdString(), LocaleHasDecimalComma())) {
+    Refuse(*refusal);
     return;
   }
   Message->clear();
-  Curve curve = IntensityCurve;
-  curve[static_cast<std::size_t>(item->row())] = LogCandela(*value);
-  controller_.ReplaceCurve(curve);
   RefreshRows();
 }
 
@@ -226,40 +217,17 @@ void TValueTable::CopySelectedRows() {
   std::set<int> rows;
   for (const QModelIndex& index : Grid->selectionModel()->selectedIndexes()) rows.insert(index.row());
   if (rows.empty() && Grid->currentRow() >= 0) rows.insert(Grid->currentRow());
-  QString text;
-  for (const int k : rows) {
-    QString candela = QString::fromStdString(CandelaText(IntensityCurve[static_cast<std::size_t>(k)]));
-    if (LocaleHasDecimalComma()) candela.replace(QLatin1Char('.'), QLatin1Char(','));
-    text += QString::number(k) + QLatin1Char('\t') + candela + QLatin1Char('\n');
-  }
-  QApplication::clipboard()->setText(text);
+  const std::string text = controller_.CopyRows({rows.begin(), rows.end()}, LocaleHasDecimalComma());
+  QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TValueTable::PasteClipboard() {
   if (controller_.Dragging()) return;
   const std::string text = QApplication::clipboard()->text().toStdString();
-  Curve curve = IntensityCurve;
-  if (const std::optional<std::vector<double>> column = ParseNumberColumn(text, LocaleHasDecimalComma())) {
-    const int first = std::max(Grid->currentRow(), 0);
-    for (std::size_t i = 0; i < column->size() && first + static_cast<int>(i) < kCurveSamples; ++i) {
-      if (!PositiveFinite((*column)[i])) {
-        Refuse("Line " + std::to_string(i + 1) + ": the intensity must be a positive number of candela");
-        return;
-      }
-      curve[static_cast<std::size_t>(first) + i] = LogCandela((*column)[i]);
-    }
-  } else if (const std::optional<std::string> typo = NumberColumnTypo(text, LocaleHasDecimalComma())) {
-    Refuse(*typo);
+  if (const auto refusal = controller_.PasteRows(Grid->currentRow(), text, LocaleHasDecimalComma())) {
+    Refuse(*refusal);
     return;
-  } else {
-    try {
-      curve = ParseCurveTable(text);
-    } catch (const EInOutError& error) {
-      Refuse(error.what());
-      return;
-    }
   }
   Message->clear();
-  controller_.ReplaceCurve(curve);
   RefreshRows();
 }

@@ -11,6 +11,7 @@
 #include "model/Smoothing.h"
 #include "platform/MainWindow.h"
 #include "render/Chart.h"
+#include "support/EditorFixture.h"
 #include "support/TestCanvas.h"
 
 namespace {
@@ -132,11 +133,10 @@ TEST_F(EditingStep, TheWindowShowsExactlyTheNewCurve) {
 TEST(CurveEditing, EntryPointEditsTheSharedCurveOnlyWhileDragging) {
   TestSurface window(kWidth, kHeight, kFace);
   AttachMainWindow(&window.Canvas(), clBtnFace);
-  IntensityCurve.fill(0.0);
+  PutSharedModelInStartState();
   ViewParams = {50, 0, 0};
   PointerX = 190;
   PointerY = 200;
-  DragActive = false;
   EditCurve();
   EXPECT_EQ(IntensityCurve, Curve{});
   EXPECT_EQ(window.Count(0xFF0000), 0);
@@ -149,9 +149,7 @@ TEST(CurveEditing, EntryPointEditsTheSharedCurveOnlyWhileDragging) {
   EXPECT_EQ(IntensityCurve, expected);
   EXPECT_GT(window.Count(0xFF0000), 0);
 
-  DragActive = false;
-  ViewParams = {0, 0, 0};
-  IntensityCurve.fill(0.0);
+  PutSharedModelInStartState();
   AttachMainWindow(nullptr, clBtnFace);
 }
 

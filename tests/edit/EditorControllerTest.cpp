@@ -27,6 +27,7 @@
 #include "model/WindowLayout.h"
 #include "platform/InOutError.h"
 #include "platform/MainWindow.h"
+#include "support/EditorFixture.h"
 #include "support/TempFolder.h"
 #include "support/TestCanvas.h"
 
@@ -49,30 +50,11 @@ Curve Sloped() {
   return curve;
 }
 
-class RecordingView : public EditorView {
- public:
-  void RepaintAll() override { ++repaints; }
-  void StartTicks() override { ticking = true; }
-  void StopTicks() override { ticking = false; }
-  std::optional<std::string> ChooseSaveName() override { return answer; }
-  std::optional<std::string> ChooseLoadName() override { return answer; }
-
-  int repaints = 0;
-  bool ticking = false;
-  std::optional<std::string> answer;  // what the dialogs answer
-};
-
-class ControllerTest : public testing::Test {
+class ControllerTest : public testing::Test, protected ControllerOnTestWindow {
  protected:
-  void SetUp() override {
-    AttachMainWindow(&window.Canvas(), clBtnFace);
-    ViewParams = {0, 0, 0};
-    DragActive = false;
-    PointerX = PointerY = 0;
-    controller.Start();
-    listener = controller.AddCurveListener([this] { ++calls; });
-  }
-  void TearDown() override { AttachMainWindow(nullptr, clBtnFace); }
+  void SetUp() override { listener = controller.AddCurveListener([this] { ++calls; }); }
+  const std::vector<std::string>& Notice() const { return controller.Document().notice; }
+  std::size_t UndoCount() const { return controller.Document().history.UndoCount(); }
 
   // A drag with the left button: press, one tick at each position, release.
   void Drag(const std::vector<TPoint>& at) {
@@ -84,9 +66,6 @@ class ControllerTest : public testing::Test {
     controller.LeftButtonUp();
   }
 
-  TestSurface window{kClientWidth, kClientHeight};
-  RecordingView view;
-  EditorController controller{view};
   int listener = 0;
   int calls = 0;
   TempFolder folder;
@@ -165,13 +144,13 @@ TEST_F(ControllerTest, ActionsRepaintAtOnceAndCallTheListenersOnlyWhenTheyChange
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     IntensityCurve = c.before;
-    const std::size_t steps = EditHistory.UndoCount();
+    const std::size_t steps = UndoCount();
     view.repaints = calls = 0;
     c.action();
     EXPECT_EQ(IntensityCurve, c.after);
     EXPECT_EQ(view.repaints, 1);
     EXPECT_EQ(calls, c.step ? 1 : 0);
-    EXPECT_EQ(EditHistory.UndoCount(), steps + (c.step ? 1 : 0));
+    EXPECT_EQ(UndoCount(), steps + (c.step ? 1 : 0));
     if (!c.step) continue;
     // One step: one undo brings back the state before it, one redo the
     // state after it, each repainting and calling the listeners.
@@ -210,7 +189,7 @@ TEST_F(ControllerTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(IntensityCurve, Sloped());
   EXPECT_EQ(view.repaints, 0);
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(EditHistory.UndoCount(), 1u);
+  EXPECT_EQ(UndoCount(), 1u);
 }
 
 TEST_F(ControllerTest, AFailingTickEndsTheDragAndPassesTheErrorOn) {
@@ -282,14 +261,14 @@ TEST_F(ControllerTest, ALoadedUplightSaysWhatTheCurveLeavesOut) {
       "uplight.ies", "IESNA:LM-63-2002\r\n[TEST] u\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 180\r\n0\r\n100 100 100\r\n");
   const std::string plain = folder.Write("plain.ies", kShapedIes);
   const auto shownLine = [this](std::optional<TPoint> pointer) {
-    return ReadoutTextNow(window.Canvas(), IntensityCurve, pointer).sample;
+    return ReadoutTextNow(window.Canvas(), IntensityCurve, pointer, Notice()).sample;
   };
 
   controller.LoadFile(uplight);
-  ASSERT_FALSE(FileNoticeForms().empty());
-  EXPECT_EQ(FileNoticeForms().front(), "50 % of this file's light is above 90\u00B0: not in the curve");
+  ASSERT_FALSE(Notice().empty());
+  EXPECT_EQ(Notice().front(), "50 % of this file's light is above 90\u00B0: not in the curve");
   const std::string line = shownLine(std::nullopt);
-  EXPECT_NE(std::find(FileNoticeForms().begin(), FileNoticeForms().end(), line), FileNoticeForms().end()) << line;
+  EXPECT_NE(std::find(Notice().begin(), Notice().end(), line), Notice().end()) << line;
   EXPECT_LE(window.Canvas().TextWidth(line), kStripRight - kStripLeft);
   EXPECT_EQ(shownLine(TPoint{kChartLeft + 1, kChartTop + 1}).find("above"), std::string::npos) << "a sample goes first";
   controller.PointerMoved(kChartLeft + 1, kChartTop + 1);
@@ -297,21 +276,21 @@ TEST_F(ControllerTest, ALoadedUplightSaysWhatTheCurveLeavesOut) {
   EXPECT_EQ(shownLine(TPoint{600, 100}), line) << "the pointer off the chart shows the notice again";
 
   controller.Reset();
-  EXPECT_TRUE(FileNoticeForms().empty());
+  EXPECT_TRUE(Notice().empty());
   EXPECT_EQ(shownLine(std::nullopt), "I(0\u00B0) 1.00 cd, peak/nadir 1.00");
 
   controller.LoadFile(uplight);
   EXPECT_TRUE(controller.Undo());
-  EXPECT_TRUE(FileNoticeForms().empty());
+  EXPECT_TRUE(Notice().empty());
 
   controller.LoadFile(uplight);
   controller.LeftButtonDown();
-  EXPECT_TRUE(FileNoticeForms().empty());
+  EXPECT_TRUE(Notice().empty());
   controller.LeftButtonUp();
 
   controller.LoadFile(uplight);
   controller.LoadFile(plain);
-  EXPECT_TRUE(FileNoticeForms().empty()) << "a file the curve shows whole";
+  EXPECT_TRUE(Notice().empty()) << "a file the curve shows whole";
 }
 
 // EULUMDAT imported whatever the file's name, as one undo step.
@@ -339,43 +318,43 @@ TEST_F(ControllerTest, ImportReadsEulumdatAsOneUndoStep) {
 // afterwards stays until the next Load. The file's data is kept while the
 // curve is the loaded one.
 TEST_F(ControllerTest, LoadReplacesTheRememberedLuminaireAndKeepsTheFileUntilEdited) {
-  RememberedLuminaire() = {"Typed before", "Someone", "Bulb", 40.0};
+  controller.RememberedLuminaire() = {"Typed before", "Someone", "Bulb", 40.0};
   const std::string named = folder.Write(
       "named.ies",
       "IESNA:LM-63-2002\r\n[TEST] R-12\r\n[TESTLAB] Lab A\r\n[ISSUEDATE] 2024-07-10\r\n[MANUFAC] Maker B\r\n"
       "[LUMINAIRE] Wall 7\r\n[LAMP] LED 3000 K\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 8\r\n0 90 180\r\n0\r\n"
       "100 50 25\r\n");
   controller.LoadFile(named);
-  EXPECT_EQ(RememberedLuminaire().luminaire, "Wall 7");
-  EXPECT_EQ(RememberedLuminaire().manufacturer, "Maker B");
-  EXPECT_EQ(RememberedLuminaire().lamp, "LED 3000 K");
-  EXPECT_EQ(RememberedLuminaire().inputWatts, 8.0);
-  ASSERT_TRUE(CurrentLoadedFile().has_value());
-  ASSERT_NE(CurrentLoadedFile()->data, nullptr);
-  EXPECT_EQ(CurrentLoadedFile()->data->vertical.back(), 180.0);  // the whole file, not the curve
-  EXPECT_TRUE(LoadedCurveUnedited());
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "Wall 7");
+  EXPECT_EQ(controller.RememberedLuminaire().manufacturer, "Maker B");
+  EXPECT_EQ(controller.RememberedLuminaire().lamp, "LED 3000 K");
+  EXPECT_EQ(controller.RememberedLuminaire().inputWatts, 8.0);
+  ASSERT_TRUE(controller.Document().loaded.has_value());
+  ASSERT_NE(controller.Document().loaded->data, nullptr);
+  EXPECT_EQ(controller.Document().loaded->data->vertical.back(), 180.0);  // the whole file, not the curve
+  EXPECT_TRUE(controller.LoadedCurveUnedited());
 
   // Typed into the form afterwards: kept, an edit changes nothing of it.
-  RememberedLuminaire().luminaire = "Typed after";
+  controller.RememberedLuminaire().luminaire = "Typed after";
   Drag({{kChartLeft + 40, kChartTop + 60}, {kChartLeft + 80, kChartTop + 60}});
-  EXPECT_EQ(RememberedLuminaire().luminaire, "Typed after");
-  EXPECT_FALSE(LoadedCurveUnedited());
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "Typed after");
+  EXPECT_FALSE(controller.LoadedCurveUnedited());
   EXPECT_TRUE(controller.Undo());
-  EXPECT_TRUE(LoadedCurveUnedited());  // the loaded curve again
+  EXPECT_TRUE(controller.LoadedCurveUnedited());  // the loaded curve again
 
   // A file without keywords clears the texts (its 20 W stand); Import of
   // an EULUMDAT file takes its header's.
   controller.LoadFile(folder.Write("plain.ies", kShapedIes));
-  EXPECT_EQ(RememberedLuminaire().luminaire, "");
-  EXPECT_EQ(RememberedLuminaire().manufacturer, "");
-  EXPECT_EQ(RememberedLuminaire().lamp, "");
-  EXPECT_EQ(RememberedLuminaire().inputWatts, 20.0);
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "");
+  EXPECT_EQ(controller.RememberedLuminaire().manufacturer, "");
+  EXPECT_EQ(controller.RememberedLuminaire().lamp, "");
+  EXPECT_EQ(controller.RememberedLuminaire().inputWatts, 20.0);
   // A table has none at all.
   controller.LoadFile(folder.Write("table.csv", "0,100\n90,10\n"));
-  EXPECT_EQ(RememberedLuminaire().luminaire, "");
-  EXPECT_EQ(RememberedLuminaire().inputWatts, std::nullopt);
-  EXPECT_EQ(CurrentLoadedFile()->data, nullptr);
-  RememberedLuminaire() = {"Typed", "Typed", "Typed", 1.0};
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "");
+  EXPECT_EQ(controller.RememberedLuminaire().inputWatts, std::nullopt);
+  EXPECT_EQ(controller.Document().loaded->data, nullptr);
+  controller.RememberedLuminaire() = {"Typed", "Typed", "Typed", 1.0};
   std::string ldt;
   for (const char* line : {"Maker E", "1", "1", "1", "0", "3", "45", "R", "Name E", "N-7", "f", "d", "0", "0", "0",
                            "0", "0", "0", "0", "0", "0", "100", "100", "1", "0", "1", "1", "LED E", "1000", "", "",
@@ -385,11 +364,10 @@ TEST_F(ControllerTest, LoadReplacesTheRememberedLuminaireAndKeepsTheFileUntilEdi
   for (int k = 0; k < 10; ++k) ldt += "0\r\n";
   ldt += "0\r\n0\r\n45\r\n90\r\n500\r\n300\r\n100\r\n";
   controller.ImportEulumdatFile(folder.Write("luminaire.txt", ldt));
-  EXPECT_EQ(RememberedLuminaire().luminaire, "Name E");
-  EXPECT_EQ(RememberedLuminaire().manufacturer, "Maker E");
-  EXPECT_EQ(RememberedLuminaire().lamp, "LED E");
-  EXPECT_EQ(RememberedLuminaire().inputWatts, 10.0);
-  RememberedLuminaire() = {};
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "Name E");
+  EXPECT_EQ(controller.RememberedLuminaire().manufacturer, "Maker E");
+  EXPECT_EQ(controller.RememberedLuminaire().lamp, "LED E");
+  EXPECT_EQ(controller.RememberedLuminaire().inputWatts, 10.0);
 }
 
 }  // namespace
@@ -405,6 +383,37 @@ double FigureAfter(const std::string& line, const std::string& word) {
   const std::size_t second = line.find(" > ", first + 3);
   if (first == std::string::npos || second == std::string::npos) return std::nan("");
   return ParseFigure(line.substr((word == "click" ? first : second) + 3));
+}
+
+// The editing state is each controller's own: a second controller shares
+// the curve (the one model of the run) but not the first one's steps, file,
+// notice or luminaire; Start gives a controller a fresh document.
+TEST_F(ControllerTest, EachControllerKeepsItsOwnDocumentAndStartRenewsIt) {
+  const std::string uplight = folder.Write(
+      "uplight.ies", "IESNA:LM-63-2002\r\n[TEST] u\r\n[LUMINAIRE] Up 1\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n"
+                     "0 90 180\r\n0\r\n100 100 100\r\n");
+  controller.LoadFile(uplight);
+  ASSERT_TRUE(controller.CanUndo());
+  ASSERT_FALSE(Notice().empty());
+  ASSERT_EQ(controller.RememberedLuminaire().luminaire, "Up 1");
+
+  RecordingView otherView;
+  EditorController other{otherView};  // not started: Start would flatten the shared curve
+  EXPECT_FALSE(other.CanUndo());
+  EXPECT_FALSE(other.Document().loaded.has_value());
+  EXPECT_TRUE(other.Document().notice.empty());
+  EXPECT_EQ(other.RememberedLuminaire().luminaire, "");
+  other.ReplaceCurve(Sloped());  // a step of the other's alone
+  EXPECT_TRUE(other.CanUndo());
+  EXPECT_EQ(UndoCount(), 1u);
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "Up 1");
+
+  controller.Start();
+  EXPECT_FALSE(controller.CanUndo());
+  EXPECT_FALSE(controller.Document().loaded.has_value());
+  EXPECT_TRUE(Notice().empty());
+  EXPECT_EQ(controller.RememberedLuminaire().luminaire, "");
+  EXPECT_FALSE(controller.LoadedCurveUnedited());
 }
 
 }  // namespace

@@ -3,17 +3,18 @@
 #include <stdexcept>
 #include <vector>
 
-#include "edit/CurveEditing.h"
+#include "edit/EditorController.h"
 #include "edit/History.h"
-#include "edit/SliderDragging.h"
 #include "model/LightModel.h"
-#include "support/TestCanvas.h"
+#include "support/EditorFixture.h"
 
 namespace {
 
-// What the user does, as the window passes it on: a left press opens a drag,
-// each tick edits the curve or moves a slider under the pointer, the release
-// closes the drag; Reset and Load replace the curve at once.
+// What the user does, as the window passes it on to the controller: a left
+// press opens a drag, each tick edits the curve or moves a slider under the
+// pointer, the release closes the drag; Reset and Load replace the curve at
+// once (Load as the loaded curve, a flat one at half the level, replaces
+// it).
 struct Op {
   enum Kind { Press, Tick, Release, Reset, Load, Undo, Redo } kind;
   int x = 0, y = 0;  // Tick: the pointer; Load: the loaded curve's level
@@ -27,28 +28,31 @@ Op Load(int level) { return {Op::Load, level}; }
 Op Undo() { return {Op::Undo}; }
 Op Redo() { return {Op::Redo}; }
 
-class Editor {
+Curve Flat(double level) {
+  Curve curve{};
+  curve.fill(level);
+  return curve;
+}
+
+// The real controller on a test window, driven op by op.
+class Editor : public ControllerOnTestWindow {
  public:
   void Run(const Op& op) {
     switch (op.kind) {
-      case Op::Press: history.Begin(State()); break;
+      case Op::Press: controller.LeftButtonDown(); break;
       case Op::Tick:
-        EditCurveOn(window.Canvas(), clBtnFace, curve, op.x, op.y, params[vpAreaOfEditing]);
-        DragSlidersOn(window.Canvas(), clBtnFace, params, op.x, op.y);
+        controller.PointerMoved(op.x, op.y);
+        controller.Tick();
         break;
-      case Op::Release: history.End(State()); break;
-      case Op::Reset: RecordStepOn(history, curve, params, [this] { curve.fill(0.0); }); break;
-      case Op::Load: RecordStepOn(history, curve, params, [this, &op] { curve.fill(op.x * 0.5); }); break;
-      case Op::Undo: UndoStepOn(history, curve, params); break;
-      case Op::Redo: RedoStepOn(history, curve, params); break;
+      case Op::Release: controller.LeftButtonUp(); break;
+      case Op::Reset: controller.Reset(); break;
+      case Op::Load: controller.ReplaceCurve(Flat(op.x * 0.5)); break;
+      case Op::Undo: controller.Undo(); break;
+      case Op::Redo: controller.Redo(); break;
     }
   }
-  EditState State() const { return {curve, params}; }
-
-  History history;
-  Curve curve{};
-  ViewParamArray params{};
-  TestSurface window{kClientWidth, kClientHeight};
+  EditState State() const { return {IntensityCurve, ViewParams}; }
+  const History& history() const { return controller.Document().history; }
 };
 
 TEST(History, SequencesOfActionsUndoAndRedoWholeSteps) {
@@ -93,60 +97,51 @@ TEST(History, SequencesOfActionsUndoAndRedoWholeSteps) {
       states.push_back(editor.State());
     }
     EXPECT_TRUE(editor.State() == states[static_cast<std::size_t>(c.shows + 1)]) << c.name;
-    EXPECT_EQ(editor.history.UndoCount(), c.undos) << c.name;
-    EXPECT_EQ(editor.history.RedoCount(), c.redos) << c.name;
+    EXPECT_EQ(editor.history().UndoCount(), c.undos) << c.name;
+    EXPECT_EQ(editor.history().RedoCount(), c.redos) << c.name;
+    EXPECT_FALSE(editor.controller.Dragging()) << c.name;
   }
 }
 
 TEST(History, KeepsTheLast1000StepsAndDropsTheOldest) {
   Editor editor;
   for (int k = 1; k <= 1001; ++k) editor.Run(Load(k));
-  EXPECT_EQ(editor.history.UndoCount(), 1000u);
+  EXPECT_EQ(editor.history().UndoCount(), 1000u);
   int undone = 0;
-  while (UndoStepOn(editor.history, editor.curve, editor.params)) ++undone;
+  while (editor.controller.Undo()) ++undone;
   EXPECT_EQ(undone, 1000);
   // The oldest step (back to the flat start) went when the 1001st came.
-  EXPECT_EQ(editor.curve[0], 0.5);
-  EXPECT_EQ(editor.history.RedoCount(), 1000u);
-  while (RedoStepOn(editor.history, editor.curve, editor.params)) {
+  EXPECT_EQ(IntensityCurve[0], 0.5);
+  EXPECT_EQ(editor.history().RedoCount(), 1000u);
+  while (editor.controller.Redo()) {
   }
-  EXPECT_EQ(editor.curve[90], 1001 * 0.5);
-  EXPECT_EQ(editor.history.MemoryBound(), 1000 * sizeof(EditState));
-  EXPECT_LT(editor.history.MemoryBound(), 1024u * 1024u);
+  EXPECT_EQ(IntensityCurve[90], 1001 * 0.5);
+  EXPECT_EQ(editor.history().MemoryBound(), 1000 * sizeof(EditState));
+  EXPECT_LT(editor.history().MemoryBound(), 1024u * 1024u);
 }
 
 TEST(History, AFailedActionAddsNoStep) {
-  Editor editor;
-  editor.Run(Load(2));
-  EXPECT_THROW(RecordStepOn(editor.history, editor.curve, editor.params,
-                            [] { throw std::runtime_error("unreadable"); }),
+  History history;
+  Curve curve{};
+  ViewParamArray params{};
+  RecordStepOn(history, curve, params, [&curve] { curve.fill(1.0); });
+  EXPECT_THROW(RecordStepOn(history, curve, params, [] { throw std::runtime_error("unreadable"); }),
                std::runtime_error);
-  EXPECT_EQ(editor.history.UndoCount(), 1u);
-  UndoStepOn(editor.history, editor.curve, editor.params);
-  EXPECT_EQ(editor.curve, Curve{});
+  EXPECT_EQ(history.UndoCount(), 1u);
+  UndoStepOn(history, curve, params);
+  EXPECT_EQ(curve, Curve{});
 }
 
-TEST(History, TheSharedModelsEntryPointsWorkOnItsCurveAndParameters) {
-  EditHistory.Clear();
-  IntensityCurve.fill(0.0);
-  ViewParams = {1, 2, 3};
-  EXPECT_TRUE(RecordStep([] { IntensityCurve[7] = 4.0; }));
-  BeginDragStep();
-  ViewParams[vpBrightness] = -9;
-  EXPECT_TRUE(EndDragStep());
-  EXPECT_TRUE(UndoStep());
-  EXPECT_EQ(ViewParams, (ViewParamArray{1, 2, 3}));
-  EXPECT_EQ(IntensityCurve[7], 4.0);
-  EXPECT_TRUE(UndoStep());
+// A Load that cannot read its file throws before anything changes: no step,
+// the curve as it was.
+TEST(History, ALoadThatFailsAddsNoStep) {
+  Editor editor;
+  editor.Run(Load(2));
+  EXPECT_ANY_THROW(editor.controller.LoadFile("/nonexistent/folder/missing.ies"));
+  EXPECT_EQ(editor.history().UndoCount(), 1u);
+  EXPECT_EQ(IntensityCurve, Flat(1.0));
+  EXPECT_TRUE(editor.controller.Undo());
   EXPECT_EQ(IntensityCurve, Curve{});
-  EXPECT_FALSE(UndoStep());
-  EXPECT_TRUE(RedoStep());
-  EXPECT_TRUE(RedoStep());
-  EXPECT_EQ(ViewParams, (ViewParamArray{1, -9, 3}));
-  EditHistory.Clear();
-  EXPECT_FALSE(EditHistory.CanUndo());
-  ViewParams = {0, 0, 0};
-  IntensityCurve.fill(0.0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/Smoothing.h"
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
+#include "support/EditorFixture.h"
 #include "support/TestCanvas.h"
 
 namespace {
@@ -65,32 +66,10 @@ TEST(PolarEditing, ThePointersPlaceIsASampleAndAValue) {
   EXPECT_FALSE(PolarTargetAt(linear, 100, 50)) << "the centre has no angle";
 }
 
-class NoView : public EditorView {
- public:
-  void RepaintAll() override {}
-  void StartTicks() override { ticking = true; }
-  void StopTicks() override { ticking = false; }
-  std::optional<std::string> ChooseSaveName() override { return std::nullopt; }
-  std::optional<std::string> ChooseLoadName() override { return std::nullopt; }
-  bool ticking = false;
-};
-
-class PolarDragTest : public testing::Test {
+class PolarDragTest : public testing::Test, protected ControllerOnTestWindow {
  protected:
-  void SetUp() override {
-    AttachMainWindow(&window.Canvas(), clBtnFace);
-    ViewParams = {0, 0, 0};
-    DragActive = false;
-    controller.Start();
-    controller.AddCurveListener([this] { ++calls; });
-  }
-  void TearDown() override {
-    controller.DiagramButtonUp();
-    AttachMainWindow(nullptr, clBtnFace);
-  }
-  TestSurface window{kClientWidth, kClientHeight};
-  NoView view;
-  EditorController controller{view};
+  void SetUp() override { controller.AddCurveListener([this] { ++calls; }); }
+  const std::optional<ReadoutText>& ReadoutShown() const { return controller.Document().readout.state.shown; }
   int calls = 0;
 };
 
@@ -148,8 +127,8 @@ TEST_F(PolarDragTest, AClickOnTheDiagramLandsOnTheReadoutsFigure) {
     IntensityCurve = sloped;
     const EditTarget target{40, std::log(800.0)};
     controller.DiagramPointerAt(target);
-    ASSERT_TRUE(WindowReadoutShown());
-    const std::string line = WindowReadoutShown()->sample;
+    ASSERT_TRUE(ReadoutShown());
+    const std::string line = ReadoutShown()->sample;
     ASSERT_EQ(line.rfind("40\u00B0: ", 0), 0u) << line;
     const std::size_t at = line.find(word);
     ASSERT_NE(at, std::string::npos) << line;
@@ -160,7 +139,7 @@ TEST_F(PolarDragTest, AClickOnTheDiagramLandsOnTheReadoutsFigure) {
     EXPECT_NEAR(std::exp(IntensityCurve[40]), figure, 0.01 * figure) << word << line;
   }
   controller.DiagramPointerAt(std::nullopt);
-  EXPECT_EQ(WindowReadoutShown()->sample.rfind("I(0\u00B0) ", 0), 0u) << "off the diagram";
+  EXPECT_EQ(ReadoutShown()->sample.rfind("I(0\u00B0) ", 0), 0u) << "off the diagram";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/LightModel.h"
 #include "platform/MainWindow.h"
 #include "render/ParamPanel.h"
+#include "support/EditorFixture.h"
 #include "support/TestCanvas.h"
 
 namespace {
@@ -99,12 +100,11 @@ TEST_F(Panel, APointerOutsideEveryZoneChangesAndDrawsNothing) {
 TEST(PanelEntryPoints, DrawAndDragTheSharedParametersOnTheMainWindow) {
   TestSurface window(kWidth, kHeight, kFace);
   AttachMainWindow(&window.Canvas(), clBtnFace);
-  ViewParams = {0, 0, 0};
+  PutSharedModelInStartState();
   DrawParamPanel(clBlack);
   const TestSurface start = window;
   PointerX = 170;
   PointerY = 465;
-  DragActive = false;
   DragSliders();
   EXPECT_EQ(ViewParams, (ViewParamArray{0, 0, 0}));
   EXPECT_TRUE(window == start);
@@ -116,8 +116,7 @@ TEST(PanelEntryPoints, DrawAndDragTheSharedParametersOnTheMainWindow) {
   DrawParamPanelOn(expected.Canvas(), ViewParams, clBlack, clBtnFace);
   EXPECT_TRUE(window == expected);
 
-  DragActive = false;
-  ViewParams = {0, 0, 0};
+  PutSharedModelInStartState();
   AttachMainWindow(nullptr, clBtnFace);
 }
 

@@ -9,15 +9,13 @@
 #include <QTest>
 #include <memory>
 
-#include "model/LightModel.h"
+#include "support/EditorFixture.h"
 #include "shell/Unit1.h"
 
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    ViewParams = {0, 0, 0};
-    DragActive = false;
-    PointerX = PointerY = 0;
+    PutSharedModelInStartState();
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -154,8 +154,7 @@ TEST_F(DiagramsWindowTest, ExportReportAsksForTheLuminaireThenWritesThePdf) {
   EXPECT_EQ(files.dialogs, 1);
   EXPECT_TRUE(files.boxTexts.empty());
   EXPECT_EQ(ReadWholeFile(chosen + ".pdf").rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(RememberedLuminaire().luminaire, "Spot 12");
-  RememberedLuminaire() = {};
+  EXPECT_EQ(form->Controller().RememberedLuminaire().luminaire, "Spot 12");
 }
 
 // Load puts the loaded file's fields into the export form, replacing those
@@ -163,7 +162,7 @@ TEST_F(DiagramsWindowTest, ExportReportAsksForTheLuminaireThenWritesThePdf) {
 // units are those the report is exported in.
 TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWindow) {
   TempFolder folder;
-  RememberedLuminaire() = {"Previous luminaire", "Previous maker", "Old lamp", 12.0};
+  form->Controller().RememberedLuminaire() = {"Previous luminaire", "Previous maker", "Old lamp", 12.0};
   const std::string wall = folder.Write(
       "wall.ies",
       "IESNA:LM-63-2002\r\n[TEST] W-1\r\n[TESTLAB] Lab\r\n[ISSUEDATE] 2025-05-05\r\n[MANUFAC] Wall Maker\r\n"
@@ -172,7 +171,7 @@ TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWi
   form->Controller().LoadFile(wall);
   Open();
   Window().UnitsBox->setCurrentIndex(1);
-  EXPECT_EQ(ChosenDiagramUnits(), DiagramUnits::CandelaPerKlm);
+  EXPECT_EQ(Commands().Source.Units(), DiagramUnits::CandelaPerKlm);
 
   std::vector<std::array<QString, 4>> shown;
   bool clear = false;
@@ -208,8 +207,7 @@ TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWi
                                               QStringLiteral("LED 2700 K"), QStringLiteral("8")}));
   EXPECT_EQ(shown[1], (std::array<QString, 4>{}));
   Window().UnitsBox->setCurrentIndex(0);
-  EXPECT_EQ(ChosenDiagramUnits(), DiagramUnits::Candela);
-  RememberedLuminaire() = {};
+  EXPECT_EQ(Commands().Source.Units(), DiagramUnits::Candela);
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST_F(EditorActionsTest, UndoAndRedoAreOfferedOnlyWhenThereIsAStep) {
     EXPECT_TRUE(form->EditorActions->ResetAction->isEnabled());
     CloseMenu();
   }
-  EditHistory.Clear();
+  form->Controller().Start();  // a fresh document: no steps either way
   SendContextMenu(form.get(), QContextMenuEvent::Mouse, {200, 450});
   ASSERT_NE(OpenMenu(), nullptr);
   EXPECT_FALSE(form->EditorActions->UndoAction->isEnabled());

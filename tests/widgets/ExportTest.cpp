@@ -91,7 +91,6 @@ class ExportTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     IntensityCurve = SampleCurve();
-    RememberedLuminaire() = {};
     commands = form->ExportCommands;
     ASSERT_NE(commands, nullptr);
   }
@@ -172,7 +171,7 @@ TEST_F(ExportTest, WattsAreCheckedBeforeTheFormCloses) {
   EXPECT_EQ(files.dialogs, 1);
   EXPECT_EQ(ReadWholeFile(folder / "lamp.ies"),
             FormatLm63File(SampleCurve(), LuminaireInfo{"", "", "", 7.5}, TodaysDate()));
-  EXPECT_EQ(RememberedLuminaire().inputWatts, 7.5);
+  EXPECT_EQ(form->Controller().RememberedLuminaire().inputWatts, 7.5);
 }
 
 TEST_F(ExportTest, CancellingEitherStepWritesNothing) {
@@ -193,7 +192,7 @@ TEST_F(ExportTest, CancellingEitherStepWritesNothing) {
     EXPECT_EQ(files.dialogs, 1);
   }
   EXPECT_TRUE(folder.Names().empty());
-  EXPECT_EQ(RememberedLuminaire().luminaire, "Kept");  // confirmed, so remembered
+  EXPECT_EQ(form->Controller().RememberedLuminaire().luminaire, "Kept");  // confirmed, so remembered
 }
 
 TEST_F(ExportTest, RefusalsAndFileErrorsShowInTheErrorBox) {

@@ -158,9 +158,12 @@ TEST_F(LoadTest, AnUplightSaysInTheReadoutWhatTheCurveLeavesOut) {
       "uplight.ies",
       "IESNA:LM-63-2002\r\n[TEST] u\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 180\r\n0\r\n100 100 100\r\n"));
   ASSERT_TRUE(answers->boxTexts.empty()) << answers->boxTexts.front();
-  ASSERT_FALSE(FileNoticeForms().empty());
+  ASSERT_FALSE(form->Controller().Document().notice.empty());
   const QImage withNotice = form->Framebuffer().copy();
-  SetFileNotice({});
+  // A press and a release with no tick between: a drag that edits nothing,
+  // which still takes the notice away.
+  form->Controller().LeftButtonDown();
+  form->Controller().LeftButtonUp();
   form->Repaint();
   const QImage without = form->Framebuffer().copy();
   const QRect lastLine(kStripLeft, kStripTop + 2 * kReadoutLineHeight, kStripRight - kStripLeft, kReadoutLineHeight);

@@ -8,6 +8,7 @@
 #include "model/LightModel.h"
 #include "render/Preview.h"
 #include "shell/Unit1.h"
+#include "support/EditorFixture.h"
 
 namespace {
 
@@ -16,16 +17,14 @@ QRgb Grey(int g) { return qRgb(g, g, g); }
 class PreviewWindow : public testing::Test {
  protected:
   void SetUp() override {
-    IntensityCurve.fill(0.0);
-    ViewParams = {0, 0, 0};
+    PutSharedModelInStartState();
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
   void TearDown() override {
     form.reset();
-    IntensityCurve.fill(0.0);
-    ViewParams = {0, 0, 0};
+    PutSharedModelInStartState();
   }
 
   // Pixel (x, y) of the preview as the window shows it.

@@ -30,10 +30,10 @@ class ReadoutWindow : public MainWindowTest {
  protected:
   void Send(QEvent::Type type, QPoint at) { SendMouse(type, Qt::LeftButton, at); }
 
-  // The readout that the model and a pointer over the window at `pointer`
-  // give.
+  // The readout that the model, the loaded file's notice and a pointer over
+  // the window at `pointer` give.
   ReadoutText Expected(std::optional<TPoint> pointer) const {
-    return ReadoutTextNow(form->Canvas(), IntensityCurve, pointer);
+    return ReadoutTextNow(form->Canvas(), IntensityCurve, pointer, form->Controller().Document().notice);
   }
 
   // Pixels of the window, inside or outside the strip, that differ from the

@@ -67,7 +67,7 @@ TEST_F(ShapeWindowTest, PreviewsEachChangeAndAppliesItAsOneUndoStep) {
   QTest::mouseClick(window->ApplyButton, Qt::LeftButton);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(IntensityCurve, previewed);
-  EXPECT_EQ(EditHistory.UndoCount(), 1u);
+  EXPECT_EQ(form->Controller().Document().history.UndoCount(), 1u);
   ASSERT_TRUE(form->Controller().Undo());
   EXPECT_EQ(IntensityCurve, Curve{});  // the flat start curve, in one step
   EXPECT_FALSE(form->Controller().CanUndo());
@@ -78,7 +78,7 @@ TEST_F(ShapeWindowTest, CancelPutsTheCurveBackAsItWas) {
   Curve before{};
   for (int k = 0; k < kCurveSamples; ++k) before[k] = 3.0 - 0.05 * k;
   form->Controller().ReplaceCurve(before);
-  const std::size_t steps = EditHistory.UndoCount();
+  const std::size_t steps = form->Controller().Document().history.UndoCount();
 
   form->ShapeCommands->ShapeAction->trigger();
   window->KindBox->setCurrentIndex(TShapeWindow::kBatwing);
@@ -91,7 +91,7 @@ TEST_F(ShapeWindowTest, CancelPutsTheCurveBackAsItWas) {
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(IntensityCurve, before);
-  EXPECT_EQ(EditHistory.UndoCount(), steps);
+  EXPECT_EQ(form->Controller().Document().history.UndoCount(), steps);
 }
 
 TEST_F(ShapeWindowTest, NumbersNoCurveCanMeetAreRefusedInTheWindow) {

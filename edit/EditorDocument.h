@@ -1,0 +1,33 @@
+#pragma once
+// The editing state of one run that is not the shared model itself
+// (model/LightModel.h): the undo history, the notice the readout shows, what
+// the readout last drew and where the pointer is, the drag on the polar
+// diagram, the file last loaded and the luminaire the export form
+// remembers. The EditorController owns one and hands it, or its parts, to
+// the routines that need them; nothing else keeps any of it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "edit/History.h"
+#include "edit/LoadedFile.h"
+#include "edit/PolarEditing.h"
+#include "edit/ReadoutRefresh.h"
+#include "ies/LuminaireInfo.h"
+
+struct EditorDocument {
+  History history{kHistorySteps};
+  // The loaded file's notice as the readout shows it (edit/FileNotice.h);
+  // empty for none.
+  std::vector<std::string> notice;
+  // The main window's readout and the pointers it follows.
+  WindowReadout readout;
+  // The drag on the Diagrams window's polar diagram.
+  PolarDrag polarDrag;
+  // The last file loaded in this run; nothing before the first Load.
+  std::optional<LoadedFile> loaded;
+  // The luminaire as last confirmed in the export form, or as the last Load
+  // or Import set it; empty fields at the start.
+  LuminaireInfo luminaire;
+};
