@@ -14,6 +14,7 @@
 #include "ies/EulumdatReader.h"
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
+#include "platform/FileRead.h"
 #include "platform/MainWindow.h"
 #include "render/Chart.h"
 #include "render/ParamPanel.h"
@@ -114,29 +115,25 @@ void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
 }
 
 void EditorController::LoadFile(const std::string& fileName) {
+  LoadFileAs(fileName, IsEulumdatFileName(fileName));
+}
+
+void EditorController::ImportEulumdatFile(const std::string& fileName) { LoadFileAs(fileName, true); }
+
+void EditorController::LoadFileAs(const std::string& fileName, bool eulumdat) {
+  // The file's bytes read once: the curve by its reader, the whole data (or
+  // what the strict reader finds wrong) for the notice, the diagrams and the
+  // report.
+  std::string bytes;
   Curve curve{};
   try {
-    curve = LoadCurveFile(fileName);
+    bytes = ReadWholeFile(fileName);
+    curve = eulumdat ? ParseEulumdatCurve(bytes) : ParseCurveFile(bytes, fileName);
   } catch (const EInOutError& error) {
     throw LoadErrorNamingTheFile(error, fileName);
   }
-  LoadCurveOf(curve, fileName, IsEulumdatFileName(fileName));
-}
-
-void EditorController::ImportEulumdatFile(const std::string& fileName) {
-  Curve curve{};
-  try {
-    curve = LoadEulumdatFile(fileName);
-  } catch (const EInOutError& error) {
-    throw LoadErrorNamingTheFile(error, fileName);
-  }
-  LoadCurveOf(curve, fileName, true);
-}
-
-void EditorController::LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat) {
-  // The file read whole once, for the notice, the diagrams and the report;
-  // the export form's fields become the file's.
-  StrictReading reading = ReadFileStrictly(fileName, eulumdat);
+  // The export form's fields become the file's.
+  StrictReading reading = ReadFileStrictly(bytes, fileName, eulumdat);
   document_.luminaire = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
   document_.loaded = LoadedFile{fileName, std::move(reading.data), curve};
   ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(reading.notice));

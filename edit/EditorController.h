@@ -164,9 +164,10 @@ class EditorController {
   // window and tells the listeners when the model changed. The readout's
   // file notice becomes `notice` (none but after a Load).
   void ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice = {});
-  // The curve read from `fileName` replaces the old one, with the notice of
-  // what it leaves out of the file.
-  void LoadCurveOf(const Curve& curve, const std::string& fileName, bool eulumdat);
+  // The curve read from `fileName` (as EULUMDAT where `eulumdat`, else by
+  // its name) replaces the old one, with the notice of what it leaves out
+  // of the file; the file is read once.
+  void LoadFileAs(const std::string& fileName, bool eulumdat);
   // Repaints after an undo or redo that moved, and tells the listeners.
   bool AfterHistoryMove(bool moved);
 

@@ -11,10 +11,9 @@
 #include "photometric/Lm63Photometry.h"
 #include "platform/FileRead.h"
 
-StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat) {
+StrictReading ReadFileStrictly(std::string_view bytes, const std::string& fileName, bool eulumdat) {
   if (IsTableFileName(fileName)) return {};  // a table holds the curve and nothing more
   try {
-    const std::string bytes = ReadWholeFile(fileName);
     auto data = std::make_shared<const PhotometricData>(eulumdat ? ReadEulumdatPhotometry(bytes)
                                                                  : ReadLm63Photometry(bytes));
     std::vector<std::string> notice = FileNoticeOfData(*data);
@@ -24,8 +23,17 @@ StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat) {
     // curve may not be what the file meant.
     return {nullptr, DamageNoticeForms(finding, eulumdat)};
   } catch (const std::exception&) {
-    // The file could not be read again: nothing to say about it.
+    // Nothing more to say about it.
     return {};
+  }
+}
+
+std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat) {
+  if (IsTableFileName(fileName)) return {};
+  try {
+    return ReadFileStrictly(ReadWholeFile(fileName), fileName, eulumdat).notice;
+  } catch (const std::exception&) {
+    return {};  // the file could not be read again: nothing to say about it
   }
 }
 

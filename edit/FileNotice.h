@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "photometric/PhotometricData.h"
@@ -19,10 +20,9 @@ struct StrictReading {
   std::shared_ptr<const PhotometricData> data;
   std::vector<std::string> notice;
 };
-StrictReading ReadFileStrictly(const std::string& fileName, bool eulumdat);
-// The notice alone.
-inline std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat) {
-  return ReadFileStrictly(fileName, eulumdat).notice;
-}
+// `bytes` are the file's content, read once by the caller for its curve too.
+StrictReading ReadFileStrictly(std::string_view bytes, const std::string& fileName, bool eulumdat);
+// The notice alone, of the file read here.
+std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat);
 // The same of data already read.
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data);

@@ -5,10 +5,13 @@
 #include "ies/IesReader.h"
 #include "ies/TableFile.h"
 #include "photometric/PhotometricFile.h"
+#include "platform/FileRead.h"
 
 bool IsEulumdatFileName(std::string_view fileName) { return IsEulumdatName(fileName); }
 
-Curve LoadCurveFile(const std::string& fileName) {
-  if (IsTableFileName(fileName)) return LoadTableFile(fileName);
-  return IsEulumdatFileName(fileName) ? LoadEulumdatFile(fileName) : LoadIesFile(fileName);
+Curve LoadCurveFile(const std::string& fileName) { return ParseCurveFile(ReadWholeFile(fileName), fileName); }
+
+Curve ParseCurveFile(std::string_view bytes, std::string_view fileName) {
+  if (IsTableFileName(fileName)) return ParseCurveTable(bytes);
+  return IsEulumdatFileName(fileName) ? ParseEulumdatCurve(bytes) : ParseIesCurve(bytes);
 }

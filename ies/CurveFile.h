@@ -15,3 +15,5 @@ bool IsEulumdatFileName(std::string_view fileName);
 // candela (LoadTableFile) when IsTableFileName, else as IES LM-63
 // (LoadIesFile). Throws the EInOutError of the reader it uses.
 Curve LoadCurveFile(const std::string& fileName);
+// The same of the file's bytes, read already.
+Curve ParseCurveFile(std::string_view bytes, std::string_view fileName);
