@@ -102,7 +102,14 @@ inline void RunAfterFirstFrame(QWidget& window, std::function<void()> work) {
 // that the report comes before their work.
 inline void ReportFirstFrameOnRequest(QWidget& window) {
   if (std::getenv("PROJECT1_FIRST_FRAME_REPORT") == nullptr) return;
-  RunAfterFirstFrame(window, [] {
+  // With PROJECT1_FIRST_FRAME_REPORT_DELAY_MS=N as well, the line comes N
+  // milliseconds after the first frame instead, so that what arrives just
+  // after it (the icon, fonts, libraries loaded once the window is up)
+  // counts too; the time printed is then that later moment's.
+  const char* delay = std::getenv("PROJECT1_FIRST_FRAME_REPORT_DELAY_MS");
+  const int delayMs = delay != nullptr ? std::atoi(delay) : 0;
+  RunAfterFirstFrame(window, [delayMs] {
+    QTimer::singleShot(delayMs > 0 ? delayMs : 0, [] {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(stderr, "first-frame-ns %lld rss-kb %ld\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
@@ -110,5 +117,6 @@ inline void ReportFirstFrameOnRequest(QWidget& window) {
     std::fflush(stderr);
     first_frame_report::CopyMappingsOnRequest();
     QCoreApplication::exit(0);
+    });
   });
 }
