@@ -15,10 +15,11 @@
 
 #include "cli/CommandLine.h"
 #include "platform/RuntimeFolder.h"
+#include "shell/AfterFirstFrame.h"
 #include "shell/Application.h"
-#include "shell/FirstFrame.h"
 #include "shell/DisplayCheck.h"
 #include "shell/Unit1.h"
+#include "startup/FirstFrameReport.h"
 
 namespace {
 
