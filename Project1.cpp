@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <ext/stdio_sync_filebuf.h>
@@ -15,10 +17,11 @@
 
 #include "cli/CommandLine.h"
 #include "platform/RuntimeFolder.h"
+#include "shell/AfterFirstFrame.h"
 #include "shell/Application.h"
-#include "shell/FirstFrame.h"
 #include "shell/DisplayCheck.h"
 #include "shell/Unit1.h"
+#include "startup/FirstFrameReport.h"
 
 namespace {
 
@@ -39,8 +42,13 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   // PNG is a good part of a start's work: it comes once the first frame is
   // shown. Every window of the tool, the main window included, takes the
   // application's icon.
+  // Decoded as PNG by Qt Gui's own reader: a reader left to find the format
+  // would first load and ask every image format plugin (JPEG, GIF, ICO,
+  // SVG and the libraries under them, some 0.4 MB) whether it can read it.
   RunAfterFirstFrame(form, [&application] {
-    application.setWindowIcon(QIcon(QStringLiteral(":/project1/project1.png")));
+    QImageReader reader(QStringLiteral(":/project1/project1.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    application.setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
   });
   ReportFirstFrameOnRequest(form);
   form.show();

@@ -19,14 +19,6 @@
 #include "model/PhotometryText.h"
 #include "platform/InOutError.h"
 
-std::string FiguresBlock(const std::string& fileName, const PhotometricFigures& figures) {
-  return fileName + "\n" +
-         "  flux         " + SignificantText(figures.fluxLm) + " lm\n" +
-         "  peak         " + SignificantText(figures.peakCd) + " cd at " + WholeAngleText(figures.peakAngleDeg) + "\n" +
-         "  beam angle   " + ConeAngleText(figures.beamAngleDeg) + "\n" +
-         "  field angle  " + ConeAngleText(figures.fieldAngleDeg) + "\n";
-}
-
 std::string JsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
   char buffer[32];
@@ -60,13 +52,6 @@ std::string JsonString(const std::string& text) {
     }
   }
   return json + "\"";
-}
-
-std::string FiguresJsonLine(const std::string& fileName, const PhotometricFigures& figures) {
-  return "{\"file\":" + JsonString(fileName) + ",\"flux_lm\":" + JsonNumber(figures.fluxLm) +
-         ",\"peak_cd\":" + JsonNumber(figures.peakCd) + ",\"peak_angle_deg\":" + JsonNumber(figures.peakAngleDeg) +
-         ",\"beam_angle_deg\":" + JsonNumber(figures.beamAngleDeg) +
-         ",\"field_angle_deg\":" + JsonNumber(figures.fieldAngleDeg) + "}\n";
 }
 
 int PrintFigures(const std::vector<std::string>& files, bool json, std::ostream& out, std::ostream& err) {

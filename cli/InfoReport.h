@@ -8,16 +8,6 @@
 #include "model/Curve.h"
 #include "model/Photometry.h"
 
-// The block of one file for people: its name, then one line a figure,
-// indented, in the texts of model/PhotometryText.h.
-std::string FiguresBlock(const std::string& fileName, const PhotometricFigures& figures);
-
-// One JSON object on one line (with its line end): the keys file, flux_lm,
-// peak_cd, peak_angle_deg, beam_angle_deg, field_angle_deg; numbers in the
-// shortest text that reads back to the same double, null where a figure is
-// not finite (an undefined cone included).
-std::string FiguresJsonLine(const std::string& fileName, const PhotometricFigures& figures);
-
 // The shortest text that reads back to the same double; null where not
 // finite.
 std::string JsonNumber(double value);

@@ -40,13 +40,11 @@ class History {
   // changes nothing.
   void Begin(const EditState& state);
   bool End(const EditState& state);
-  bool ActionOpen() const { return begun_.has_value(); }
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   std::size_t UndoCount() const { return undo_.size(); }
   std::size_t RedoCount() const { return redo_.size(); }
-  std::size_t Capacity() const { return capacity_; }
   // The snapshots' bytes at the most: capacity x sizeof(EditState).
   std::size_t MemoryBound() const { return capacity_ * sizeof(EditState); }
 

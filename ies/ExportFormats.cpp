@@ -8,10 +8,6 @@
 #include "ies/Lm63Writer.h"
 #include "platform/FileReplace.h"
 
-ExportFormat ExportFormatForFileName(std::string_view fileName) {
-  return IsEulumdatFileName(fileName) ? ExportFormat::Eulumdat : ExportFormat::SaveLayout;
-}
-
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
   for (const ExportFormat format : {ExportFormat::SaveLayout, ExportFormat::Lm63_2002, ExportFormat::Eulumdat}) {
     if (name == ExportFormatName(format)) return format;

@@ -15,10 +15,6 @@ enum class ExportFormat {
   Eulumdat,    // EULUMDAT ("ldt")
 };
 
-// The format that a file name's ending calls for: EULUMDAT for a name that
-// ends in ".ldt" in any case, the Save layout for every other name.
-ExportFormat ExportFormatForFileName(std::string_view fileName);
-
 // The format of a name as the command line spells it: "ies", "lm63-2002" or
 // "ldt", exactly; nothing for any other text.
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);

@@ -378,8 +378,6 @@ EulumdatHeader HeaderFromLm63(const PhotometricData& data, const FileFigures& fi
 
 }  // namespace
 
-int EulumdatSymmetryOf(const PhotometricData& data) { return SymmetryOf(data, CircleOf(data)); }
-
 bool EndsWithAbsoluteNote(std::string_view report) {
   const std::string_view note = kEulumdatAbsoluteNote;
   return report.size() >= note.size() && report.substr(report.size() - note.size()) == note;

@@ -43,11 +43,6 @@ std::string WithoutAbsoluteNote(std::string_view report);
 // Throws EPhotometricFile. `findings`, when given, receives the warnings.
 PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings = nullptr);
 
-// The symmetry indicator the data hold: 1 when every plane round the
-// circle equals the first; 4, 2 or 3 when the equally spaced planes are
-// mirror images in both, in C0-C180 or in C90-C270; otherwise 0.
-int EulumdatSymmetryOf(const PhotometricData& data);
-
 // The data as a EULUMDAT file with CR LF line ends. The header of a
 // EULUMDAT source is written as read but for the counts, distances and
 // symmetry, which come from the data; an LM-63 source's fields are mapped

@@ -27,6 +27,14 @@ class TBitmap {
 
   TCanvas& Canvas() { return canvas_; }
 
+  // The pixels as a read-only view for drawing onto another canvas; a
+  // bitmap passes for its view there (canvas.Draw(x, y, bitmap)). Valid
+  // until the next resize.
+  BgrPixels Pixels() const {
+    return {pixels_.data(), width_, height_, static_cast<std::ptrdiff_t>(width_) * 3};
+  }
+  operator BgrPixels() const { return Pixels(); }  // NOLINT(google-explicit-constructor)
+
  private:
   void Reallocate();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Bitmap.h"
 #include "platform/WindowFont.h"
 
 namespace {
@@ -268,18 +267,19 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   PenPos = {static_cast<int>(std::min<i64>(penX, INT32_MAX)), y};
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) { DrawRows(x, y, bitmap, 0, bitmap.Height()); }
+void TCanvas::Draw(int x, int y, const BgrPixels& picture) { DrawRows(x, y, picture, 0, picture.height); }
 
-void TCanvas::DrawRows(int x, int y, const TBitmap& bitmap, int firstRow, int endRow) {
+void TCanvas::DrawRows(int x, int y, const BgrPixels& picture, int firstRow, int endRow) {
   firstRow = std::max(firstRow, 0);
-  endRow = std::min(endRow, bitmap.Height());
+  endRow = std::min(endRow, picture.height);
   const int top = static_cast<int>(std::max<i64>(static_cast<i64>(y) + firstRow, 0));
   const int bottom = static_cast<int>(std::min<i64>(static_cast<i64>(y) + endRow, surface_.height));
   const int left = std::max(x, 0);
-  const int right = static_cast<int>(std::min<i64>(static_cast<i64>(x) + bitmap.Width(), surface_.width));
+  const int right = static_cast<int>(std::min<i64>(static_cast<i64>(x) + picture.width, surface_.width));
   if (top < bottom && left < right) {
     for (int row = top; row < bottom; ++row) {
-      const std::uint8_t* p = bitmap.ScanLine(row - y) + 3 * static_cast<std::ptrdiff_t>(left - x);
+      const std::uint8_t* p = picture.data + static_cast<std::ptrdiff_t>(row - y) * picture.stride +
+                             3 * static_cast<std::ptrdiff_t>(left - x);
       std::uint8_t* out = surface_.data + row * surface_.stride;
       if (surface_.layout == PixelLayout::Xrgb32) {
         CopyBgrToXrgb(p, reinterpret_cast<std::uint32_t*>(out) + left, right - left);

@@ -23,7 +23,6 @@
 #include "platform/Colors.h"
 
 class GlyphFont;
-class TBitmap;
 
 enum class PixelLayout {
   Xrgb32,  // one 32-bit word a pixel, 0xFFRRGGBB (the window framebuffer)
@@ -37,6 +36,15 @@ struct PixelSurface {
   int height = 0;
   std::ptrdiff_t stride = 0;  // bytes from one row to the next
   PixelLayout layout = PixelLayout::Xrgb32;
+};
+
+// A read-only view of pixels of three bytes each (blue, green, red), as a
+// bitmap holds them: what the canvas copies from.
+struct BgrPixels {
+  const std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;  // bytes from one row to the next
 };
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -95,12 +103,13 @@ class TCanvas {
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
-  // Copies the whole bitmap, opaque, with its top-left corner at (x, y), then
-  // raises OnChange so that a window can show the copy at once.
-  void Draw(int x, int y, const TBitmap& bitmap);
-  // Draw for the bitmap's rows [firstRow, endRow) alone, each at its place:
+  // Copies the whole picture (a bitmap's pixels), opaque, with its top-left
+  // corner at (x, y), then raises OnChange so that a window can show the copy
+  // at once.
+  void Draw(int x, int y, const BgrPixels& picture);
+  // Draw for the picture's rows [firstRow, endRow) alone, each at its place:
   // the same picture as Draw where the other rows are already shown there.
-  void DrawRows(int x, int y, const TBitmap& bitmap, int firstRow, int endRow);
+  void DrawRows(int x, int y, const BgrPixels& picture, int firstRow, int endRow);
 
   // The RGB value of a pixel; 0 outside the surface.
   Rgb Pixel(int x, int y) const;

@@ -3,7 +3,7 @@
 // input the ways real files are damaged: a NUL byte put inside the data
 // (often inside a number), a run of NUL bytes after the data (what a crash
 // leaves of a file being written), and a decimal point turned into a
-// decimal comma ("2200.5" -> "2200,5"). Included by one fuzzer each.
+// decimal comma ("2200.5" -> "2200,5"). Included once, by the fuzzers' one source (ReaderFuzz.cpp).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Choosing an export format by name and by a file's ending, and writing a
-// curve in each.
+// Choosing an export format by name, naming its file, and writing a curve
+// in each.
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,12 @@ namespace {
 
 constexpr IssueDate kDate{2026, 1, 2};
 
-TEST(ExportFormats, ChosenByNameAndByEnding) {
+TEST(ExportFormats, ChosenByNameAndNamedFile) {
   for (const ExportFormat format : {ExportFormat::SaveLayout, ExportFormat::Lm63_2002, ExportFormat::Eulumdat}) {
     EXPECT_EQ(ExportFormatNamed(ExportFormatName(format)), format);
   }
   EXPECT_EQ(ExportFormatNamed("lm63-2002"), ExportFormat::Lm63_2002);
   for (const char* unknown : {"", "IES", "ldt ", "lm63", "eulumdat"}) EXPECT_EQ(ExportFormatNamed(unknown), std::nullopt);
-
-  const std::pair<const char*, ExportFormat> endings[] = {
-      {"a.ldt", ExportFormat::Eulumdat},  {"a.LDT", ExportFormat::Eulumdat},     {"dir.ldt/a", ExportFormat::SaveLayout},
-      {"a.ies", ExportFormat::SaveLayout}, {"a", ExportFormat::SaveLayout},       {"a.ldt.ies", ExportFormat::SaveLayout},
-  };
-  for (const auto& [name, format] : endings) EXPECT_EQ(ExportFormatForFileName(name), format) << name;
 
   EXPECT_EQ(ExportFileName(ExportFormat::SaveLayout, "a.IES"), "a.IES.ies");
   EXPECT_EQ(ExportFileName(ExportFormat::Lm63_2002, "a"), "a.ies");

@@ -1,17 +1,19 @@
 #pragma once
-// Work deferred until a window's first frame is on screen, and a
-// measurement aid for start-up built on it: with PROJECT1_FIRST_FRAME_REPORT
-// set in the environment, the first frame of a window, once painted and handed to
-// the display, prints one line on standard error and ends the event loop:
+// A measuring aid for start-up: with PROJECT1_FIRST_FRAME_REPORT set in the
+// environment, the first frame of a window, once painted and handed to the
+// display, prints one line on standard error and ends the event loop:
 //
 //     first-frame-ns 123456789 rss-kb 31234
 //
 // the steady clock (CLOCK_MONOTONIC on Linux) in nanoseconds at that moment
 // and the process's resident memory (VmRSS). A script that reads the same
 // clock before starting the process gets the time from start to a shown
-// window (bench/startup/startup-bench). Without the variable nothing is
-// installed. Header-only, so that the bare comparison window uses the very
-// same code.
+// window (startup-bench). With PROJECT1_FIRST_FRAME_REPORT_DELAY_MS=N as
+// well, the line comes N milliseconds after the first frame instead, so that
+// what arrives just after it (the icon, fonts, libraries loaded once the
+// window is up) counts too; the time printed is then that later moment's.
+// Without the variable nothing is installed. Header-only, so that the tool
+// and the bare comparison window (BareWindow.cpp) use the very same code.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,8 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <utility>
+#include <algorithm>
 
 namespace first_frame_report {
 
@@ -62,53 +63,48 @@ inline void CopyMappingsOnRequest() {
   if (to != nullptr) std::fclose(to);
 }
 
-// Waits for the window's first paint on the display, then runs its work
-// from the event loop's next turn, after the painted frame has been
-// flushed.
+inline void Report() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first-frame-ns %lld rss-kb %ld\n",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+               ResidentKilobytes());
+  std::fflush(stderr);
+  CopyMappingsOnRequest();
+  QCoreApplication::exit(0);
+}
+
+// Waits for the window's first paint on the display (a paint before the
+// display has exposed the window shows nothing), then reports from the event
+// loop's next turn, after the painted frame has been flushed, or `delayMs`
+// later. The tool defers its after-the-first-frame work the same way
+// (shell/AfterFirstFrame.h); installed after it, this filter sees the paint
+// first, so that with no delay the report comes before that work.
 class Watcher : public QObject {
  public:
-  Watcher(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {}
+  Watcher(QWidget& window, int delayMs) : QObject(&window), delayMs_(delayMs) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // A paint before the display has exposed the window shows nothing.
     const auto* widget = static_cast<QWidget*>(watched);
     const bool exposed = widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
-    if (event->type() == QEvent::Paint && exposed && !reported_) {
-      reported_ = true;
+    if (event->type() == QEvent::Paint && exposed) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        work_();
-        deleteLater();
-      });
+      QTimer::singleShot(delayMs_, this, [] { Report(); });
     }
     return false;
   }
 
  private:
-  std::function<void()> work_;
-  bool reported_ = false;
+  int delayMs_ = 0;
 };
 
 }  // namespace first_frame_report
-
-// Runs `work` once, after the first frame of `window` (a top-level widget
-// not yet shown) is on the display. Works installed later run earlier.
-inline void RunAfterFirstFrame(QWidget& window, std::function<void()> work) {
-  window.installEventFilter(new first_frame_report::Watcher(window, std::move(work)));
-}
 
 // Call before the window is first shown, after any RunAfterFirstFrame, so
 // that the report comes before their work.
 inline void ReportFirstFrameOnRequest(QWidget& window) {
   if (std::getenv("PROJECT1_FIRST_FRAME_REPORT") == nullptr) return;
-  RunAfterFirstFrame(window, [] {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first-frame-ns %lld rss-kb %ld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                 first_frame_report::ResidentKilobytes());
-    std::fflush(stderr);
-    first_frame_report::CopyMappingsOnRequest();
-    QCoreApplication::exit(0);
-  });
+  const char* delay = std::getenv("PROJECT1_FIRST_FRAME_REPORT_DELAY_MS");
+  const int delayMs = delay != nullptr ? std::max(0, std::atoi(delay)) : 0;
+  window.installEventFilter(new first_frame_report::Watcher(window, delayMs));
 }
