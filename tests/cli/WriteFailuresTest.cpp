@@ -12,34 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 const std::string kData = PROJECT1_TEST_DATA;
-
-struct ProcessRun {
-  int status = -1;
-  std::string out, err;
-};
-
-ProcessRun RunProgram(const std::vector<std::string>& arguments) {
-  const char* program = std::getenv("PROJECT1_EXE");
-  if (program == nullptr) throw std::runtime_error("PROJECT1_EXE is not set");
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-  QStringList list;
-  for (const std::string& a : arguments) list << QString::fromStdString(a);
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QString::fromLocal8Bit(program), list);
-  ProcessRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
-  return run;
-}
 
 TEST(CommandLineScaling, AScaleWhoseResultIsNoNormalNumberIsRefused) {
   TempFolder dir;

@@ -23,6 +23,7 @@
 #include "platform/FileRead.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -161,17 +162,6 @@ TEST(DatasheetReport, NoLabelStandsOverAnotherOnEitherPageOrOnTheWindowsSheet) {
     }
     for (const std::string& overlap : Overlaps(sheet.engine.boxes)) ADD_FAILURE() << name << ", sheet: " << overlap;
   }
-}
-
-std::string PdfText(const std::string& pdfFile) {
-  const std::string command = std::string(PROJECT1_PDFTOTEXT) + " -layout '" + pdfFile + "' -";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return text;
 }
 
 // The text of every <text> element of an SVG document, which must parse.

@@ -19,6 +19,7 @@
 #include "report/DiagramPainting.h"
 #include "render/Readout.h"
 #include "report/Report.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -88,21 +89,6 @@ TEST(Report, FileNamesChooseTheFormat) {
   EXPECT_EQ(ReportFileName("sheet"), "sheet.pdf");
   EXPECT_EQ(ReportFileName("sheet.SVG"), "sheet.SVG");
   EXPECT_EQ(ReportFileName("sheet.ies"), "sheet.ies.pdf");
-}
-
-std::string PdfText(const std::string& pdfFile) {
-  if (std::string(PROJECT1_PDFTOTEXT).find("NOTFOUND") != std::string::npos) {
-    ADD_FAILURE() << "pdftotext not found: install poppler-utils (scripts/test does)";
-    return {};
-  }
-  const std::string command = std::string(PROJECT1_PDFTOTEXT) + " -layout '" + pdfFile + "' -";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return text;
 }
 
 TEST(Report, PdfHoldsTheFieldsTheDateAndTheFiguresAsADatasheetPrintsThem) {
