@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "ies/FileNameEnding.h"
+#include "photometric/FileNameEnding.h"
 #include "ies/IesReader.h"
 #include "ies/Resample.h"
 #include "platform/FileRead.h"
