@@ -25,7 +25,7 @@ void AppendKeyword(std::string& file, std::string_view keyword, std::string_view
   std::string_view rest = text;
   std::string_view key = keyword;
   while (true) {
-    const std::size_t room = kLm63MaxLineLength - key.size() - 1;
+    const std::size_t room = kLm63LineLength - key.size() - 1;
     const std::size_t cut = rest.size() <= room ? rest.size() : CutPoint(rest, room);
     file += key;
     file += ' ';
@@ -44,7 +44,7 @@ class ValueLines {
  public:
   explicit ValueLines(std::string& file) : file_(file) {}
   void Add(std::string_view value) {
-    if (length_ > 0 && length_ + 1 + value.size() > kLm63MaxLineLength) {
+    if (length_ > 0 && length_ + 1 + value.size() > kLm63LineLength) {
       file_ += kLineEnd;
       length_ = 0;
     }
