@@ -26,7 +26,7 @@
 
 #include "ies/LuminaireInfo.h"
 #include "model/Curve.h"
-#include "photometric/Lm63Photometry.h"
+#include "photometric/Lm63KeywordLines.h"
 #include "photometric/PhotometricData.h"
 
 // The whole file for `curve` (natural logarithms of candela at 0..90
