@@ -93,9 +93,7 @@ class Tokens {
     std::vector<double> angles(count);
     for (std::size_t i = 0; i < count; ++i) {
       angles[i] = Number(field);
-      if (i > 0 && !(angles[i] > angles[i - 1])) {
-        Refuse(field, ExactNumberText(angles[i]) + " does not increase on " + ExactNumberText(angles[i - 1]));
-      }
+      if (i > 0 && !Increases(angles[i - 1], angles[i])) Refuse(field, NotIncreasingText(angles[i - 1], angles[i]));
     }
     return angles;
   }
