@@ -1,7 +1,6 @@
 #include "ies/CurveFile.h"
 
 #include "ies/EulumdatReader.h"
-#include "ies/FileNameEnding.h"
 #include "ies/IesReader.h"
 #include "ies/TableFile.h"
 #include "photometric/PhotometricFile.h"

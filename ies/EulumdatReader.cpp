@@ -8,6 +8,7 @@
 
 #include "ies/IesReader.h"
 #include "ies/Resample.h"
+#include "photometric/AngleSets.h"
 #include "photometric/DecimalFastPath.h"
 #include "photometric/EulumdatLampSets.h"
 #include "photometric/FileLines.h"
@@ -172,8 +173,7 @@ struct Symmetry {
 // not increase through less than a full turn.
 std::vector<long double> PlaneSpans(const std::vector<double>& angles) {
   const std::size_t n = angles.size();
-  bool increasing = angles.back() - angles.front() < kFullTurn;
-  for (std::size_t c = 1; c < n && increasing; ++c) increasing = angles[c - 1] < angles[c];
+  const bool increasing = angles.back() - angles.front() < kFullTurn && !NotIncreasing(angles);
   std::vector<long double> spans(n, 1.0L);
   if (!increasing || n == 1) return spans;
   for (std::size_t c = 0; c < n; ++c) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ies/Resample.h"
+#include "photometric/AngleSets.h"
 #include "photometric/DecimalFastPath.h"
 #include "photometric/PhotometricError.h"
 #include "platform/FileRead.h"
@@ -220,8 +221,7 @@ void SkipTiltData(NumberReader& in) {
 class PlaneWeights {
  public:
   explicit PlaneWeights(const std::vector<double>& angles) : angles_(angles) {
-    increasing_ = angles.size() >= 2;
-    for (std::size_t h = 1; h < angles.size() && increasing_; ++h) increasing_ = angles[h - 1] < angles[h];
+    increasing_ = angles.size() >= 2 && !NotIncreasing(angles);
   }
 
   long double operator()(std::size_t h) const {

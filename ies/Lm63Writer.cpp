@@ -8,43 +8,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Where a text of `size` bytes may be cut so that its first part has at most
-// `limit` bytes: after the last space within the limit, else at the last
-// UTF-8 character boundary within it.
-std::size_t CutPoint(std::string_view text, std::size_t limit) {
-  const std::size_t space = text.substr(0, limit + 1).rfind(' ');
-  if (space != std::string_view::npos && space > 0) return space;
-  std::size_t cut = limit;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return cut == 0 ? limit : cut;
-}
-
-// "[KEYWORD] text", going on in "[MORE] ..." lines where it would be longer
-// than a line may be.
-void AppendKeyword(std::string& file, std::string_view keyword, std::string_view text) {
-  std::string_view rest = text;
-  std::string_view key = keyword;
-  while (true) {
-    const std::size_t room = kLm63MaxLineLength - key.size() - 1;
-    const std::size_t cut = rest.size() <= room ? rest.size() : CutPoint(rest, room);
-    file += key;
-    file += ' ';
-    file += rest.substr(0, cut);
-    file += kLineEnd;
-    rest.remove_prefix(cut);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    if (rest.empty()) return;
-    key = "[MORE]";
-  }
-}
-
 // Values separated by single spaces, a new line wherever the next one would
 // make the line longer than 132 bytes; the list ends with a line end.
 class ValueLines {
  public:
   explicit ValueLines(std::string& file) : file_(file) {}
   void Add(std::string_view value) {
-    if (length_ > 0 && length_ + 1 + value.size() > kLm63MaxLineLength) {
+    if (length_ > 0 && length_ + 1 + value.size() > kLm63LineLength) {
       file_ += kLineEnd;
       length_ = 0;
     }
@@ -85,7 +55,7 @@ std::string FormatLm63File(const Curve& curve, const LuminaireInfo& info, const 
   file += "IESNA:LM-63-2002";
   file += kLineEnd;
   for (const Lm63Keyword& keyword : DrawnCurveKeywords(info, date)) {
-    AppendKeyword(file, "[" + keyword.name + "]", keyword.value);
+    AppendLm63Keyword(file, "[" + keyword.name + "]", keyword.value, Lm63MoreLines::BlanksDropped);
   }
   file += "TILT=NONE";
   file += kLineEnd;

@@ -26,9 +26,8 @@
 
 #include "ies/LuminaireInfo.h"
 #include "model/Curve.h"
+#include "photometric/Lm63KeywordLines.h"
 #include "photometric/PhotometricData.h"
-
-inline constexpr std::size_t kLm63MaxLineLength = 132;
 
 // The whole file for `curve` (natural logarithms of candela at 0..90
 // degrees), described by `info`, issued on `date`. Pure. Throws EInOutError

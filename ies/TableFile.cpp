@@ -8,9 +8,10 @@
 #include <system_error>
 #include <vector>
 
-#include "ies/FileNameEnding.h"
+#include "photometric/FileNameEnding.h"
 #include "ies/IesReader.h"
 #include "ies/Resample.h"
+#include "photometric/AngleSets.h"
 #include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
@@ -185,7 +186,7 @@ TablePairs ParseTablePairs(std::string_view text) {
     const double angle = FieldValue(fields.texts[0], fields.decimalComma, lineNumber);
     const double candela = FieldValue(fields.texts[1], fields.decimalComma, lineNumber);
     if (!(angle >= 0 && angle <= kLastAngle)) Refuse(lineNumber, "the angle must lie within 0..90 degrees");
-    if (!angles.empty() && !(angle > angles.back())) Refuse(lineNumber, "the angles must increase");
+    if (!angles.empty() && !Increases(angles.back(), angle)) Refuse(lineNumber, "the angles must increase");
     if (!(candela >= 0)) Refuse(lineNumber, "the candela value must not be negative");
     angles.push_back(angle);
     logValues.push_back(LogCandela(candela));

@@ -8,10 +8,20 @@
 
 #include "photometric/StrictNumber.h"
 
+// Whether `angle` increases on `before`, the angle ahead of it; a NaN never
+// does.
+inline bool Increases(double before, double angle) { return angle > before; }
+
+// The strict readers' refusal of an angle that does not increase on the one
+// before it.
+inline std::string NotIncreasingText(double before, double angle) {
+  return ExactNumberText(angle) + " does not increase on " + ExactNumberText(before);
+}
+
 // The first angle that does not increase on the one before, by index.
 inline std::optional<std::size_t> NotIncreasing(const std::vector<double>& angles) {
   for (std::size_t i = 1; i < angles.size(); ++i)
-    if (!(angles[i] > angles[i - 1])) return i;
+    if (!Increases(angles[i - 1], angles[i])) return i;
   return std::nullopt;
 }
 

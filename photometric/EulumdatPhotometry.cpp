@@ -182,8 +182,8 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   for (std::size_t c = 0; c < mc; ++c) {
     cAngles[c] = in.Number("C-plane angles");
     if (!(cAngles[c] >= 0 && cAngles[c] < kFullTurn)) in.Refuse("C-plane angles", ExactNumberText(cAngles[c]) + " is not from 0 to below 360");
-    if (c > 0 && h.symmetry != 1 && !(cAngles[c] > cAngles[c - 1])) {
-      in.Refuse("C-plane angles", ExactNumberText(cAngles[c]) + " does not increase on " + ExactNumberText(cAngles[c - 1]));
+    if (c > 0 && h.symmetry != 1 && !Increases(cAngles[c - 1], cAngles[c])) {
+      in.Refuse("C-plane angles", NotIncreasingText(cAngles[c - 1], cAngles[c]));
     }
   }
   const std::vector<std::size_t> stored = StoredPlanes(h.symmetry, mc);
@@ -213,9 +213,7 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   std::vector<double> gammas(static_cast<std::size_t>(h.gammaCount));
   for (std::size_t g = 0; g < gammas.size(); ++g) {
     gammas[g] = in.Number("gamma angles");
-    if (g > 0 && !(gammas[g] > gammas[g - 1])) {
-      in.Refuse("gamma angles", ExactNumberText(gammas[g]) + " does not increase on " + ExactNumberText(gammas[g - 1]));
-    }
+    if (g > 0 && !Increases(gammas[g - 1], gammas[g])) in.Refuse("gamma angles", NotIncreasingText(gammas[g - 1], gammas[g]));
   }
   if (const std::string problem = VerticalSetProblem(gammas); !problem.empty()) in.Refuse("gamma angles", problem);
 

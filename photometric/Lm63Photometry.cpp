@@ -93,9 +93,7 @@ class Tokens {
     std::vector<double> angles(count);
     for (std::size_t i = 0; i < count; ++i) {
       angles[i] = Number(field);
-      if (i > 0 && !(angles[i] > angles[i - 1])) {
-        Refuse(field, ExactNumberText(angles[i]) + " does not increase on " + ExactNumberText(angles[i - 1]));
-      }
+      if (i > 0 && !Increases(angles[i - 1], angles[i])) Refuse(field, NotIncreasingText(angles[i - 1], angles[i]));
     }
     return angles;
   }
@@ -338,31 +336,6 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
 
 namespace {
 
-// "[KEYWORD] text", going on in "[MORE] ..." lines, cut at a space, where
-// it would be longer than a line may be.
-void AppendKeyword(std::string& file, const std::string& name, std::string_view text) {
-  std::string key = "[" + (name.empty() ? std::string("OTHER") : name) + "]";
-  for (;;) {
-    const std::size_t room = kLm63LineLength > key.size() + 1 ? kLm63LineLength - key.size() - 1 : 1;
-    std::size_t cut = text.size();
-    if (text.size() > room) {
-      cut = text.substr(0, room + 1).rfind(' ');
-      if (cut == std::string_view::npos || cut == 0) {
-        cut = room;
-        while (cut > 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-      }
-    }
-    file += key;
-    file += ' ';
-    file += text.substr(0, cut);
-    file += kLineEnd;
-    text.remove_prefix(cut);
-    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (text.empty()) return;
-    key = "[MORE]";
-  }
-}
-
 // Values apart by single spaces, a new line where the next would make the
 // line longer than 132 bytes; the list ends with a line end.
 void AppendValues(std::string& file, const double* values, std::size_t count) {
@@ -413,7 +386,10 @@ std::string WriteLm63Photometry(const PhotometricData& data) {
   file.reserve(64 + data.candela.size() * 12);
   file += kWrittenEdition;
   file += kLineEnd;
-  for (const Lm63Keyword& keyword : KeywordsOf(data)) AppendKeyword(file, keyword.name, OneLine(keyword.value));
+  for (const Lm63Keyword& keyword : KeywordsOf(data)) {
+    const std::string key = "[" + (keyword.name.empty() ? std::string("OTHER") : keyword.name) + "]";
+    AppendLm63Keyword(file, key, OneLine(keyword.value), Lm63MoreLines::JoinedWithOneSpace);
+  }
   file += "TILT=" + OneLine(data.tilt.line);
   file += kLineEnd;
   if (data.tilt.line == "INCLUDE") {

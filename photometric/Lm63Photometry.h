@@ -23,12 +23,12 @@
 #include <string>
 #include <string_view>
 
+#include "photometric/Lm63KeywordLines.h"
 #include "photometric/PhotometricData.h"
 #include "photometric/PhotometricError.h"
 
 inline constexpr int kMaxLm63VerticalAngles = 18001;
 inline constexpr int kMaxLm63HorizontalAngles = 36001;
-inline constexpr std::size_t kLm63LineLength = 132;
 
 // Throws EPhotometricFile. `findings`, when given, receives the warnings.
 PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* findings = nullptr);

@@ -1,20 +1,12 @@
 #include "photometric/PhotometricFile.h"
 
 #include "photometric/EulumdatPhotometry.h"
+#include "photometric/FileNameEnding.h"
 #include "photometric/Lm63Photometry.h"
 #include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 
-bool IsEulumdatName(std::string_view fileName) {
-  constexpr std::string_view kEnding = ".ldt";
-  if (fileName.size() < kEnding.size()) return false;
-  const std::string_view end = fileName.substr(fileName.size() - kEnding.size());
-  for (std::size_t i = 0; i < kEnding.size(); ++i) {
-    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
-    if (c != kEnding[i]) return false;
-  }
-  return true;
-}
+bool IsEulumdatName(std::string_view fileName) { return EndsWithIgnoringCase(fileName, ".ldt"); }
 
 PhotometricData ParsePhotometricFile(std::string_view bytes, std::string_view fileName,
                                      PhotometricFindings* findings) {

@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 
 #include "datasheet/DatasheetTables.h"
 #include "photometric/CurveData.h"
+#include "photometric/FileNameEnding.h"
 #include "platform/FileReplace.h"
 #include "model/SheetNumbers.h"
 #include "report/DiagramPainting.h"
@@ -29,12 +29,6 @@ namespace {
 constexpr double kMargin = 150;  // 15 mm
 // SVG user units are tenths of a millimetre: 254 a inch.
 constexpr int kSvgResolution = 254;
-
-bool EndsWithNoCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                    [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
-}
 
 QFont PageFont(int pixels, bool bold = false) {
   QFont font(QStringLiteral("Liberation Sans"));
@@ -180,8 +174,8 @@ void PaintFirstPage(QPainter& painter, const ReportContent& content, const Diagr
 }  // namespace
 
 std::optional<ReportFormat> ReportFormatForFileName(std::string_view fileName) {
-  if (EndsWithNoCase(fileName, ".pdf")) return ReportFormat::Pdf;
-  if (EndsWithNoCase(fileName, ".svg")) return ReportFormat::Svg;
+  if (EndsWithIgnoringCase(fileName, ".pdf")) return ReportFormat::Pdf;
+  if (EndsWithIgnoringCase(fileName, ".svg")) return ReportFormat::Svg;
   return std::nullopt;
 }
 

@@ -68,7 +68,7 @@ TEST(Lm63Writer, KeywordsHeaderAndCountsThatItsDataHold) {
                   }));
   for (const std::string& line : lines) {
     EXPECT_FALSE(line.empty());
-    EXPECT_LE(line.size(), kLm63MaxLineLength) << line;
+    EXPECT_LE(line.size(), kLm63LineLength) << line;
     EXPECT_NE(line.back(), ' ') << line;
   }
   // After the header: exactly 91 vertical angles 0..90, one horizontal angle
@@ -108,7 +108,7 @@ TEST(Lm63Writer, LongAndUnrulyTextsStayWithinTheirLines) {
   std::string lamp;
   std::string* into = nullptr;
   for (const std::string& line : lines) {
-    ASSERT_LE(line.size(), kLm63MaxLineLength);
+    ASSERT_LE(line.size(), kLm63LineLength);
     if (line.rfind("[LUMINAIRE] ", 0) == 0) {
       into = &luminaire;
       *into = line.substr(12);
