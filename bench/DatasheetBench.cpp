@@ -5,8 +5,8 @@
 
 #include "cli/TablesCommand.h"
 #include "datasheet/DatasheetTables.h"
-#include "photometric/Lm63Photometry.h"
-#include "photometric/StrictNumber.h"
+#include "formats/Lm63Photometry.h"
+#include "formats/StrictNumber.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 #include "model/LightModel.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "photometric/EulumdatPhotometry.h"
+#include "formats/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
-#include "photometric/Lm63Photometry.h"
-#include "photometric/StrictNumber.h"
+#include "formats/Lm63Photometry.h"
+#include "formats/StrictNumber.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "photometric/Lm63Photometry.h"
+#include "formats/Lm63Photometry.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"
 

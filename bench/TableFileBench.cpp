@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "ies/TableFile.h"
+#include "formats/TableFile.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "cli/CommandLine.h"
-#include "ies/TableFile.h"
-#include "photometric/PhotometricFile.h"
+#include "formats/TableFile.h"
+#include "formats/PhotometricFile.h"
 #include "platform/FileRead.h"
 
 int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 
 // The value of option `name`, or "" when it was not given.
 std::string OptionValue(const std::map<std::string, std::string>& options, const std::string& name);

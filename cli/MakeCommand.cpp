@@ -8,10 +8,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
-#include "ies/ExportFormats.h"
-#include "ies/TableFile.h"
+#include "formats/ExportFormats.h"
+#include "formats/TableFile.h"
 #include "model/Shapes.h"
-#include "photometric/PhotometricFile.h"
+#include "formats/PhotometricFile.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
 

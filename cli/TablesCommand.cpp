@@ -10,10 +10,10 @@
 #include "cli/InfoReport.h"
 #include "cli/LuminaireOptions.h"
 #include "datasheet/DatasheetText.h"
-#include "ies/TableFile.h"
+#include "formats/TableFile.h"
 #include "model/PhotometryText.h"
 #include "photometric/CurveData.h"
-#include "photometric/PhotometricFile.h"
+#include "formats/PhotometricFile.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
 

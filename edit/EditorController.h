@@ -21,8 +21,8 @@
 
 #include "edit/EditorDocument.h"
 #include "edit/PolarEditing.h"
-#include "ies/ExportFormats.h"
-#include "ies/LuminaireInfo.h"
+#include "formats/ExportFormats.h"
+#include "model/LuminaireInfo.h"
 #include "model/Curve.h"
 
 // What the controller needs of the window that shows the model.

@@ -14,7 +14,7 @@
 #include "edit/LoadedFile.h"
 #include "edit/PolarEditing.h"
 #include "edit/ReadoutRefresh.h"
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 
 struct EditorDocument {
   History history{kHistorySteps};

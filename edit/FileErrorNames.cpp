@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "ies/TableFile.h"
-#include "photometric/PhotometricFile.h"
+#include "formats/TableFile.h"
+#include "formats/PhotometricFile.h"
 #include "platform/FileRead.h"
 
 namespace {

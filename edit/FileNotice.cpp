@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "ies/TableFile.h"
+#include "formats/TableFile.h"
 #include "photometric/CurveNotice.h"
-#include "photometric/DamageNotice.h"
-#include "photometric/EulumdatPhotometry.h"
+#include "formats/DamageNotice.h"
+#include "formats/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
-#include "photometric/Lm63Photometry.h"
+#include "formats/Lm63Photometry.h"
 #include "platform/FileRead.h"
 
 StrictReading ReadFileStrictly(std::string_view bytes, const std::string& fileName, bool eulumdat) {

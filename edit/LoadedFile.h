@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 #include "model/Curve.h"
 #include "photometric/PhotometricData.h"
 

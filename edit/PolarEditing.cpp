@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ies/Resample.h"
+#include "formats/Resample.h"
 #include "model/LightModel.h"
 #include "model/Smoothing.h"
 #include "render/Chart.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ies/Resample.h"
-#include "ies/TableFile.h"
+#include "formats/Resample.h"
+#include "formats/TableFile.h"
 #include "platform/InOutError.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "datasheet/DatasheetTables.h"
 #include "photometric/CurveData.h"
-#include "photometric/FileNameEnding.h"
+#include "formats/FileNameEnding.h"
 #include "platform/FileReplace.h"
 #include "model/SheetNumbers.h"
 #include "report/DiagramPainting.h"

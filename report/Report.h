@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 #include "model/Curve.h"
 #include "photometric/PhotometricData.h"
 #include "report/DiagramPainting.h"

@@ -7,7 +7,7 @@
 #include <QSizeF>
 
 #include "datasheet/DatasheetTables.h"
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 #include "photometric/PhotometricData.h"
 #include "report/DiagramPainting.h"
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "edit/EditorController.h"
-#include "ies/ExportFormats.h"
+#include "formats/ExportFormats.h"
 #include "model/LightModel.h"
 #include "report/Report.h"
 #include "shell/DiagramsSource.h"

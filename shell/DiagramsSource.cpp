@@ -1,7 +1,7 @@
 #include "shell/DiagramsSource.h"
 
 #include "edit/LoadedFile.h"
-#include "ies/ExportFormats.h"
+#include "formats/ExportFormats.h"
 #include "model/LightModel.h"
 
 DiagramSubject TDiagramsSource::Subject() const {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "edit/EditorController.h"
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"
 

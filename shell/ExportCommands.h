@@ -10,7 +10,7 @@
 #include <QObject>
 #include <memory>
 
-#include "ies/ExportFormats.h"
+#include "formats/ExportFormats.h"
 
 class EditorController;
 class QAction;

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "edit/LoadedFile.h"
-#include "ies/LuminaireInfo.h"
+#include "model/LuminaireInfo.h"
 
 class QDialogButtonBox;
 class QLabel;

@@ -19,8 +19,8 @@
 #include <optional>
 
 #include "edit/EditorController.h"
-#include "ies/Resample.h"
-#include "ies/TableFile.h"
+#include "formats/Resample.h"
+#include "formats/TableFile.h"
 #include "model/Photometry.h"
 #include "model/PhotometryText.h"
 #include "model/Shapes.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "edit/EditorController.h"
-#include "ies/TableFile.h"
+#include "formats/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/Scaling.h"

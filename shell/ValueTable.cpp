@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "edit/EditorController.h"
-#include "ies/TableFile.h"
+#include "formats/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "render/Readout.h"

@@ -17,7 +17,7 @@
 #include "cli/Conversion.h"
 #include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ies/CurveFile.h"
+#include "formats/CurveFile.h"
 #include "model/Photometry.h"
 #include "model/Shapes.h"
 #include "support/TempFolder.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 #include "model/Photometry.h"
 #include "model/PhotometryText.h"
 #include "model/SheetNumbers.h"

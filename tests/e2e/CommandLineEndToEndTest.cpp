@@ -7,7 +7,7 @@
 
 #include "e2e/EndToEndFixture.h"
 #include "edit/ReadoutRefresh.h"
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 #include "render/Readout.h"
 
 namespace {

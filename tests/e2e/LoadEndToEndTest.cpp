@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "e2e/EndToEndFixture.h"
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "e2e/EndToEndFixture.h"
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "e2e/EndToEndFixture.h"
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "edit/FileNotice.h"
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "edit/FileErrorNames.h"
-#include "ies/IesReader.h"
+#include "formats/IesReader.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "edit/EditorController.h"
-#include "ies/Resample.h"
+#include "formats/Resample.h"
 #include "model/LightModel.h"
 #include "support/EditorFixture.h"
 

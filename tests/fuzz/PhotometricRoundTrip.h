@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "photometric/EulumdatPhotometry.h"
-#include "photometric/Lm63Photometry.h"
+#include "formats/EulumdatPhotometry.h"
+#include "formats/Lm63Photometry.h"
 
 inline void CheckRoundTrips(const PhotometricData& data) {
   const PhotometricData lm63 = ReadLm63Photometry(WriteLm63Photometry(data));

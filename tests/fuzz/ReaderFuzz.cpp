@@ -12,11 +12,11 @@
 
 #include "DamagingMutator.h"
 #include "PhotometricRoundTrip.h"
-#include "ies/EulumdatReader.h"
-#include "ies/IesReader.h"
-#include "ies/TableFile.h"
-#include "photometric/EulumdatPhotometry.h"
-#include "photometric/Lm63Photometry.h"
+#include "formats/EulumdatReader.h"
+#include "formats/IesReader.h"
+#include "formats/TableFile.h"
+#include "formats/EulumdatPhotometry.h"
+#include "formats/Lm63Photometry.h"
 #include "platform/InOutError.h"
 
 namespace {

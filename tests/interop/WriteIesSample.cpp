@@ -7,8 +7,8 @@
 #include <exception>
 #include <string>
 
-#include "ies/IesWriter.h"
-#include "ies/ExportFormats.h"
+#include "formats/IesWriter.h"
+#include "formats/ExportFormats.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "photometric/Lm63Photometry.h"
-#include "photometric/PhotometricFile.h"
+#include "formats/Lm63Photometry.h"
+#include "formats/PhotometricFile.h"
 #include "platform/FileRead.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <string>
 
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 #include "model/LightModel.h"
 #include "shell/EditorActions.h"
 #include "shell/FileSystemNames.h"

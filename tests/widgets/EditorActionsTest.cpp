@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "edit/History.h"
-#include "ies/IesReader.h"
-#include "ies/IesWriter.h"
+#include "formats/IesReader.h"
+#include "formats/IesWriter.h"
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
 #include "shell/EditorActions.h"

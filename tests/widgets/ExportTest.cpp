@@ -20,9 +20,9 @@
 #include <functional>
 #include <string>
 
-#include "ies/EulumdatWriter.h"
-#include "ies/ExportFormats.h"
-#include "ies/Lm63Writer.h"
+#include "formats/EulumdatWriter.h"
+#include "formats/ExportFormats.h"
+#include "formats/Lm63Writer.h"
 #include "model/LightModel.h"
 #include "shell/Application.h"
 #include "shell/EditorActions.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
-#include "ies/EulumdatWriter.h"
-#include "ies/IesReader.h"
+#include "formats/EulumdatWriter.h"
+#include "formats/IesReader.h"
 #include "model/LightModel.h"
 #include "edit/FileNotice.h"
 #include "model/WindowLayout.h"

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "ies/IesWriter.h"
+#include "formats/IesWriter.h"
 #include "model/LightModel.h"
 #include "platform/InOutError.h"
 #include "shell/FileDialogs.h"

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <string>
 
-#include "ies/Resample.h"
-#include "ies/TableFile.h"
+#include "formats/Resample.h"
+#include "formats/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
