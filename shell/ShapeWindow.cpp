@@ -27,8 +27,8 @@
 #include "platform/InOutError.h"
 #include "render/Readout.h"
 #include "shell/Application.h"
-#include "shell/EditorActions.h"
 #include "shell/ValueTable.h"
+#include "shell/WindowPlacement.h"
 
 namespace {
 
@@ -191,8 +191,7 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
 void TShapeWindow::Open() {
   // Beside the main window, the first time, so that the preview shows there.
   if (!placed_ && parentWidget() != nullptr) {
-    const QRect main = parentWidget()->frameGeometry();
-    move(main.right() + 8, main.top());
+    PlaceBeside(*this, *parentWidget());
     placed_ = true;
   }
   show();
@@ -294,15 +293,4 @@ void TShapeWindow::done(int result) {
     else controller_.CancelPreview();
   });
   QDialog::done(result);
-}
-
-TShapeCommands::TShapeCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
-    : QObject(window), owner_(window), controller_(controller) {
-  ShapeAction = actions.AddEntry(Q(kShapeEntryCaption), {}, [this] { ShapeClick(); });
-  ShapeAction->setObjectName(Q(kShapeActionName));
-}
-
-void TShapeCommands::ShapeClick() {
-  if (window_ == nullptr) window_ = new TShapeWindow(owner_, controller_);
-  window_->Open();
 }

@@ -25,15 +25,12 @@
 #include "model/Curve.h"
 
 class EditorController;
-class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class TEditorActions;
 
-inline constexpr const char* kShapeEntryCaption = "Shape\u2026";
 // The object name of the context menu's entry, by which the Values window
 // finds it among the main window's actions.
 inline constexpr const char* kShapeActionName = "shapeAction";
@@ -90,18 +87,4 @@ class TShapeWindow : public QDialog {
   QStackedWidget* pages_;
   bool filling_ = false;
   bool placed_ = false;
-};
-
-// The context menu's entry "Shape…", which opens the window.
-class TShapeCommands : public QObject {
- public:
-  TShapeCommands(QWidget* window, EditorController& controller, TEditorActions& actions);
-  void ShapeClick();
-  TShapeWindow* Window() const { return window_; }
-  QAction* ShapeAction;
-
- private:
-  QWidget* owner_;
-  EditorController& controller_;
-  TShapeWindow* window_ = nullptr;
 };
