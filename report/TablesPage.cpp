@@ -189,10 +189,10 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
                        QStringLiteral("; lines at 1-2-5 steps; direct light only, E = I cos\u00B3\u03B3 / h\u00B2"));
 }
 
-void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const DiagramData& data,
-                     const PhotometricData& subject, const DatasheetTables& tables, const FloorIlluminance& floor) {
-  (void)subject;
-  const double width = kReportPageSize.width() - 2 * kMargin;
+namespace {
+
+// "Tables" and what they are of.
+void PaintTablesTitle(QPainter& painter, double width, const LuminaireInfo& shown, const DiagramData& data) {
   painter.setPen(Qt::black);
   painter.setFont(FontOfSize(64, true));
   painter.drawText(QRectF(kMargin, kMargin, width, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tables"));
@@ -200,10 +200,11 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
   painter.setPen(QColor(70, 70, 70));
   painter.drawText(QRectF(kMargin, kMargin + 84, width, 40), Qt::AlignLeft | Qt::AlignVCenter,
                    Q(FieldText(shown.luminaire, kDefaultLuminaire) + "; " + OriginText(data)));
+}
 
-  const double column = (width - 80) / 2;
-  const double right = kMargin + column + 80;
-  double y = kMargin + 150;
+// The flux, efficacy, LOR, flux code and spacing criterion under their
+// heading at `y`; returns the height reached.
+double PaintFluxFigures(QPainter& painter, double y, double column, const DatasheetTables& tables) {
   Heading(painter, kMargin, y, column, QStringLiteral("Flux and efficacy"));
   const auto& code = tables.cieFluxCode;
   std::string cie;
@@ -211,52 +212,53 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     if (i > 0) cie += ' ';
     cie += std::to_string(code[i]);
   }
-  double leftY = Pairs(painter, kMargin, y + 56, column,
-                       {{"Luminaire flux", Whole(tables.fluxLm, 100, "lm")},
-                        {"Downward, upward", Whole(tables.downwardFluxLm, 100, "lm") + ", " +
-                                                 Whole(tables.upwardFluxLm, 100, "lm")},
-                        {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Whole(tables.lampFluxLm, 100, "lm")
-                                                                        : std::string("absolute photometry")},
-                        {"Input watts", tables.inputWatts > 0 ? SheetQuantity(tables.inputWatts, "W") : "not given"},
-                        {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Whole(tables.efficacyLmPerW, 10, "lm/W")
-                                                                          : std::string("not given")},
-                        {"LOR, DLOR, ULOR", Percent(tables.lor) + ", " + Percent(tables.dlor) + ", " +
-                                                Percent(tables.ulor)},
-                        {"CIE flux code", cie},
-                        {"Spacing criterion C0, C90", Fixed(tables.spacing.c0, 2) + ", " + Fixed(tables.spacing.c90, 2)},
-                        {"Spacing criterion, diagonal", Fixed(tables.spacing.diagonal, 2)}});
+  return Pairs(painter, kMargin, y + 56, column,
+               {{"Luminaire flux", Whole(tables.fluxLm, 100, "lm")},
+                {"Downward, upward", Whole(tables.downwardFluxLm, 100, "lm") + ", " +
+                                         Whole(tables.upwardFluxLm, 100, "lm")},
+                {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Whole(tables.lampFluxLm, 100, "lm")
+                                                                : std::string("absolute photometry")},
+                {"Input watts", tables.inputWatts > 0 ? SheetQuantity(tables.inputWatts, "W") : "not given"},
+                {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Whole(tables.efficacyLmPerW, 10, "lm/W")
+                                                                  : std::string("not given")},
+                {"LOR, DLOR, ULOR", Percent(tables.lor) + ", " + Percent(tables.dlor) + ", " +
+                                        Percent(tables.ulor)},
+                {"CIE flux code", cie},
+                {"Spacing criterion C0, C90", Fixed(tables.spacing.c0, 2) + ", " + Fixed(tables.spacing.c90, 2)},
+                {"Spacing criterion, diagonal", Fixed(tables.spacing.diagonal, 2)}});
+}
 
-  // Luminance, below the figures.
-  leftY += 30;
-  Heading(painter, kMargin, leftY, column, QStringLiteral("Luminance (cd/m\u00B2)"));
-  leftY += 56;
+// The luminance at the table's γ in C0 and C90 under its heading at `y`;
+// returns the height reached.
+double PaintLuminanceTable(QPainter& painter, double y, double column, const DatasheetTables& tables) {
+  Heading(painter, kMargin, y, column, QStringLiteral("Luminance (cd/m\u00B2)"));
+  y += 56;
   painter.setFont(FontOfSize(29, true));
   const double cells[] = {kMargin, kMargin + column * 0.4, kMargin + column * 0.7};
   const auto luminanceRow = [&](const QString& a, const QString& b, const QString& c) {
-    painter.drawText(QRectF(cells[0], leftY, column * 0.4, 42), Qt::AlignLeft | Qt::AlignVCenter, a);
-    painter.drawText(QRectF(cells[1], leftY, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, b);
-    painter.drawText(QRectF(cells[2], leftY, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, c);
-    leftY += 42;
+    painter.drawText(QRectF(cells[0], y, column * 0.4, 42), Qt::AlignLeft | Qt::AlignVCenter, a);
+    painter.drawText(QRectF(cells[1], y, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, b);
+    painter.drawText(QRectF(cells[2], y, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, c);
+    y += 42;
   };
   luminanceRow(QStringLiteral("\u03B3"), QStringLiteral("C0"), QStringLiteral("C90"));
   painter.setFont(FontOfSize(29));
   if (!tables.luminance.given) {
-    painter.drawText(QRectF(kMargin, leftY, column, 42), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(kMargin, y, column, 42), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("not given: the file gives no luminous opening"));
-    leftY += 42;
+    y += 42;
   } else {
     for (std::size_t i = 0; i < LuminanceTable::kGammaDeg.size(); ++i) {
       luminanceRow(Q(DatasheetNumber(LuminanceTable::kGammaDeg[i], 0) + kDegreeSign),
                    Q(Fixed(tables.luminance.c0[i], 0)), Q(Fixed(tables.luminance.c90[i], 0)));
     }
   }
+  return y;
+}
 
-  // The zonal lumens on the right, with their own title.
-  PaintFileZonalTable(painter, QRectF(right, y, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
-                      tables);
-  y = std::max(leftY, y + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
-
-  // The coefficients of utilisation across the page.
+// The coefficients of utilisation across the page under their heading at
+// `y`; returns the height reached.
+double PaintCuTable(QPainter& painter, double y, double width, const DatasheetTables& tables) {
   Heading(painter, kMargin, y, width,
           QStringLiteral("Coefficients of utilisation (%), zonal cavity method, floor cavity 20 %"));
   y += 56;
@@ -287,14 +289,16 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     }
     y += 36;
   }
-  y += 30;
+  return y;
+}
 
-  // The floor's illuminance, filling the rest of the page.
+// The floor's illuminance from `y` to the foot of the page, and beside it
+// how the tables were made.
+void PaintFloorWithNote(QPainter& painter, double y, double width, const FloorIlluminance& floor) {
   const double bottom = kReportPageSize.height() - kMargin - 60;
   const double height = bottom - y;
   const double pictureWidth = std::min(width, height * kFloorSize.width() / kFloorSize.height());
   PaintFloorIlluminance(painter, QRectF(kMargin, y, pictureWidth, height), floor);
-  // Beside it, how the tables were made.
   const double noteX = kMargin + pictureWidth + 40;
   painter.setFont(FontOfSize(26));
   painter.setPen(QColor(60, 60, 60));
@@ -304,4 +308,24 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
                                   "lamps' flux (of the luminaire's own flux for absolute photometry). Spacing "
                                   "criterion by the IES definition. Luminance over the luminous opening's projected "
                                   "area. The floor: one luminaire, direct light only."));
+}
+
+}  // namespace
+
+void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const DiagramData& data,
+                     const PhotometricData& subject, const DatasheetTables& tables, const FloorIlluminance& floor) {
+  (void)subject;
+  const double width = kReportPageSize.width() - 2 * kMargin;
+  PaintTablesTitle(painter, width, shown, data);
+  // The figures and, below them, the luminance on the left; the zonal
+  // lumens on the right, with their own title.
+  const double column = (width - 80) / 2;
+  const double right = kMargin + column + 80;
+  double y = kMargin + 150;
+  const double leftY = PaintLuminanceTable(painter, PaintFluxFigures(painter, y, column, tables) + 30, column, tables);
+  PaintFileZonalTable(painter, QRectF(right, y, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
+                      tables);
+  y = std::max(leftY, y + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
+  y = PaintCuTable(painter, y, width, tables) + 30;
+  PaintFloorWithNote(painter, y, width, floor);
 }
