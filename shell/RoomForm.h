@@ -13,7 +13,6 @@
 //
 // The numbers read and show "." as the decimal point whatever the locale.
 
-#include <QObject>
 #include <QWidget>
 
 #include "datasheet/DatasheetTables.h"

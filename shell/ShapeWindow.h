@@ -15,7 +15,6 @@
 // or pasted (Ctrl+V: rows of angle and candela, read by the tables' rules).
 
 #include <QDialog>
-#include <QObject>
 #include <QTableWidget>
 #include <functional>
 #include <string>
