@@ -25,6 +25,7 @@
 
 class EditorController;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -77,6 +78,12 @@ class TShapeWindow : public QDialog {
   void done(int result) override;
 
  private:
+  // The parts of the window, built once by the constructor: the key-point
+  // page with its buttons, the row of buttons at the foot, and the
+  // connections that preview every change.
+  QWidget* KeyPointsPage();
+  QHBoxLayout* ButtonRow();
+  void ConnectPreview();
   // The curve the numbers make; throws ShapeError with the reason.
   Curve Made() const;
   double NumberOf(const QLineEdit* field, const char* what) const;
