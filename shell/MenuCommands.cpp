@@ -170,7 +170,10 @@ void TMenuCommands::ImportEulumdatClick() {
 }
 
 void TMenuCommands::ToggleRoom() {
-  if (RoomForm == nullptr) RoomForm = new TRoomForm(window_, controller_);
+  if (RoomForm == nullptr) {
+    RoomForm = new TRoomForm(window_, controller_);
+    PlaceBeside(*RoomForm, *window_);
+  }
   if (RoomForm->isVisible()) {
     RoomForm->close();
     return;

@@ -11,6 +11,7 @@
 #include "shell/DiagramsWindow.h"
 #include "shell/EditorActions.h"
 #include "shell/MenuCommands.h"
+#include "shell/RoomForm.h"
 #include "shell/ShapeWindow.h"
 #include "shell/ValueTable.h"
 #include "shell/WindowPlacement.h"
@@ -45,7 +46,7 @@ TEST(WindowPlacement, BesideTheOwnerOnTheSideWithRoom) {
 // the rule above the first time it opens.
 class OpenedBesideTest : public MainWindowTest {};
 
-TEST_F(OpenedBesideTest, TheValuesShapeAndDiagramsWindowsGoBesideTheMainWindow) {
+TEST_F(OpenedBesideTest, TheValuesShapeRoomAndDiagramsWindowsGoBesideTheMainWindow) {
   const QRect screen = form->screen()->availableGeometry();
   ASSERT_EQ(screen, QRect(0, 0, 800, 800)) << "the headless screen the cases are worked out for";
   // The main window far right (most of it off the screen), 20 below the top:
@@ -57,11 +58,13 @@ TEST_F(OpenedBesideTest, TheValuesShapeAndDiagramsWindowsGoBesideTheMainWindow) 
   form->EditorActions->Entry(kValuesCaption)->trigger();
   form->EditorActions->Entry(kDiagramsEntryCaption)->trigger();
   form->EditorActions->Entry(kShapeEntryCaption)->trigger();
+  form->EditorActions->Entry(kRoomEntryCaption)->trigger();
   QWidget* values = form->Commands->Table();
   QWidget* diagrams = form->Commands->DiagramsWindow;
   QWidget* shape = form->Commands->ShapeWindow;
-  ASSERT_TRUE(values && diagrams && shape);
-  for (const QWidget* window : {values, diagrams, shape}) ASSERT_LE(window->height(), 780) << window->windowTitle().toStdString();
+  QWidget* room = form->Commands->RoomForm;
+  ASSERT_TRUE(values && diagrams && shape && room);
+  for (const QWidget* window : {values, diagrams, shape, room}) ASSERT_LE(window->height(), 780) << window->windowTitle().toStdString();
   const struct {
     const char* name;
     QWidget* window;
@@ -72,6 +75,7 @@ TEST_F(OpenedBesideTest, TheValuesShapeAndDiagramsWindowsGoBesideTheMainWindow) 
       {"Values", values, {750 - 8 - values->frameGeometry().width(), 20}, true},
       // Left of it, level with its top.
       {"Shape", shape, {750 - 8 - shape->frameGeometry().width(), 20}, true},
+      {"Room", room, {750 - 8 - room->frameGeometry().width(), 20}, true},
       // Wider than the room on either side: as far right as the screen holds
       // it, at the screen's left edge when it is wider than the screen.
       {"Diagrams", diagrams, {std::max(0, 800 - diagrams->frameGeometry().width()), 20}, false},
