@@ -59,5 +59,8 @@ FileReading ReadFileOnce(std::string_view bytes, std::string_view fileName,
 
 // Reads the file `fileName` (used as it stands) with ReadWholeFile, once,
 // then ReadFileOnce. Throws ReadWholeFile's EInOutError when the bytes
-// cannot be read.
+// cannot be read (the system's errors mapped as InOutErrorFromErrno does; a
+// folder is "File access denied", anything else that is not a regular file
+// "Not a regular file", a file over 256 MiB "File too large: ..."); the file
+// is closed on every path.
 FileReading ReadFileNamed(const std::string& fileName, std::optional<FileFormat> format = std::nullopt);

@@ -458,7 +458,7 @@ TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
   EXPECT_EQ(lines[0], "angle\tcandela");
   EXPECT_EQ(lines[1], "0\t1200");
   EXPECT_EQ(lines[61].rfind("60\t100", 0), 0u) << lines[61];
-  const Curve fromIes = LoadIesFile(dir / "drawn.ies");
+  const Curve fromIes = ReadFileNamed(dir / "drawn.ies", FileFormat::Lm63).CurveOrThrow();
   const Curve fromTable = ReadFileNamed(dir / "drawn.tsv").CurveOrThrow();
   for (int k = 0; k < kCurveSamples; ++k) EXPECT_EQ(fromTable[k], fromIes[k]) << k;
 

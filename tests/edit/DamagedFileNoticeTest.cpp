@@ -67,7 +67,7 @@ TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
     const std::string bytes = Joined(lines);
     const std::string file = folder.Write("damaged.ies", bytes);
     // Load's reading stays what it was: by position, no error.
-    EXPECT_EQ(LoadIesFile(file), ParseIesCurve(bytes)) << c.what;
+    EXPECT_EQ(ReadFileNamed(file, FileFormat::Lm63).CurveOrThrow(), ParseIesCurve(bytes)) << c.what;
     const std::vector<std::string> forms = FileNoticeOfReading(ReadFileNamed(file));
     ASSERT_EQ(forms.size(), 4u) << c.what;
     EXPECT_EQ(forms[0], c.notice) << c.what;

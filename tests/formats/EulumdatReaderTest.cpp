@@ -304,7 +304,7 @@ TEST(EulumdatFile, HandMadeFilesReadRight) {
   // Rotationally symmetric, 36 C-plane angles listed and one plane stored,
   // gamma 0..180 in 5-degree steps, 3000 lm.
   const double downlight[] = {320, 318, 312, 302, 288, 270, 248, 222, 192, 158, 122, 88, 58, 34, 16, 6, 2, 1};
-  const Curve curve = LoadEulumdatFile(DataFile("eulumdat-downlight.ldt"));
+  const Curve curve = ReadFileNamed(DataFile("eulumdat-downlight.ldt"), FileFormat::Eulumdat).CurveOrThrow();
   for (int k = 0; k < 18; ++k) EXPECT_NEAR(curve[5 * k], std::log(3 * downlight[k]), 1e-12) << 5 * k;
   EXPECT_NEAR(curve[90], kLnThousandth, 1e-12);
   EXPECT_NEAR(curve[88], std::log(3.0) + (kLnThousandth - std::log(3.0)) * 0.6, 1e-12);
@@ -378,8 +378,9 @@ namespace {
 // Several lamp sets, field by field as the format describes them and set by
 // set as real files list them: the same curve either way.
 TEST(EulumdatReader, LampSetsInEitherLayoutGiveTheSameCurve) {
-  const Curve byField = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-field.ldt");
-  const Curve bySet = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-set.ldt");
+  const Curve byField =
+      ReadFileNamed(DataFile("eulumdat-sets-by-field.ldt"), FileFormat::Eulumdat).CurveOrThrow();
+  const Curve bySet = ReadFileNamed(DataFile("eulumdat-sets-by-set.ldt"), FileFormat::Eulumdat).CurveOrThrow();
   EXPECT_EQ(bySet, byField);
   // 250 cd/klm of the sets' 1200 + 800 lm straight down.
   EXPECT_NEAR(byField[0], std::log(500.0), 1e-12);
