@@ -224,7 +224,8 @@ int ConvertWhole(const FileReading& input, const std::string& out, ExportFormat 
 
 int ConvertFile(const std::string& in, const std::string& out,
                 const std::map<std::string, std::string>& options, std::ostream& err) {
-  ExportFormat format = FileFormatOfName(out) == FileFormat::Eulumdat ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002;
+  ExportFormat format =
+      FileFormatOfName(out) == FileFormat::Eulumdat ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002;
   if (options.count("to") != 0) {
     const std::optional<ExportFormat> named = ExportFormatNamed(OptionValue(options, "to"));
     if (!named) {
@@ -252,7 +253,9 @@ int ConvertFile(const std::string& in, const std::string& out,
   // A table holds a curve and nothing more, and a table written holds the
   // curve that Load draws: both go through the curve.
   const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
-  if (input.format == FileFormat::Table || tableOut) return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
+  if (input.format == FileFormat::Table || tableOut) {
+    return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
+  }
   if (format == ExportFormat::SaveLayout) return ConvertToCurve(input, out, format, info, *scaling, err);
   return ConvertWhole(input, out, format, info, *scaling, err);
 }

@@ -23,10 +23,11 @@ int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
     // checked by the table rules (it is no LM-63 file), a malformed line its
     // finding.
     PhotometricFindings findings = std::move(reading.findings);
+    const bool table = reading.format == FileFormat::Table;
     const bool refusedWithoutALine =
-        reading.format == FileFormat::Table ? reading.curveError && findings.empty() : reading.wholeError && !reading.finding;
+        table ? reading.curveError && findings.empty() : reading.wholeError && !reading.finding;
     if (refusedWithoutALine) {
-      const EInOutError& error = reading.format == FileFormat::Table ? *reading.curveError : *reading.wholeError;
+      const EInOutError& error = table ? *reading.curveError : *reading.wholeError;
       out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
       anyError = true;
     }

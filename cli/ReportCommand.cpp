@@ -50,7 +50,9 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
   content.file = reading.whole;
   // What the strict reader finds in the file goes to `err`, as for
   // --convert --to ies.
-  if (reading.finding) err << in << ": " << DamageNotice(*reading.finding, reading.format == FileFormat::Eulumdat) << '\n';
+  if (reading.finding) {
+    err << in << ": " << DamageNotice(*reading.finding, reading.format == FileFormat::Eulumdat) << '\n';
+  }
   try {
     WriteReportFile(out, content);
   } catch (const std::exception& error) {

@@ -217,7 +217,8 @@ int PrintTables(const std::vector<std::string>& files, const std::map<std::strin
     PhotometricData data;
     try {
       const FileReading reading = ReadFileNamed(file);
-      data = reading.format == FileFormat::Table ? PhotometricDataOfCurve(reading.CurveOrThrow()) : reading.WholeOrThrow();
+      data = reading.format == FileFormat::Table ? PhotometricDataOfCurve(reading.CurveOrThrow())
+                                                 : reading.WholeOrThrow();
     } catch (const std::exception& error) {
       out.flush();
       err << file << ": " << ErrorBoxText(error.what()) << '\n';

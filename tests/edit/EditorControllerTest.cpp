@@ -236,9 +236,10 @@ TEST_F(ControllerTest, ARefusedLoadNamesTheFileAndTheStrictReadersLine) {
 
   // Refused by the strict reader alone: loaded by position, and the notice
   // says what the strict reader found.
-  controller.LoadFile(folder.Write(
-      "damaged.ies", "IESNA:LM-63-2002\r\n[TEST] t\r\n[TESTLAB] l\r\n[ISSUEDATE] 2024-01-01\r\n[MANUFAC] m\r\n" +
-                         std::string("TILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 45\r\n0\r\n500 300 100\r\n")));
+  controller.LoadFile(folder.Write("damaged.ies",
+                                   "IESNA:LM-63-2002\r\n[TEST] t\r\n[TESTLAB] l\r\n[ISSUEDATE] 2024-01-01\r\n"
+                                   "[MANUFAC] m\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 45\r\n0\r\n"
+                                   "500 300 100\r\n"));
   ASSERT_FALSE(Notice().empty());
   EXPECT_EQ(Notice()[0], "damaged file: line 9: vertical angles: 45 does not increase on 90; read by position");
   ASSERT_TRUE(controller.Document().loaded.has_value());

@@ -327,7 +327,9 @@ TEST(EulumdatFile, TheNameChoosesTheFormat) {
       {"lamp.ies", false}, {"lamp.ldt.ies", false}, {"ldt", false},    {"lamp_ldt", false},
       {"lamp.ldtx", false}, {"", false},            {"dir.ldt/x", false},
   };
-  for (const auto& [name, eulumdat] : names) EXPECT_EQ(FileFormatOfName(name) == FileFormat::Eulumdat, eulumdat) << name;
+  for (const auto& [name, eulumdat] : names) {
+    EXPECT_EQ(FileFormatOfName(name) == FileFormat::Eulumdat, eulumdat) << name;
+  }
 
   TempFolder dir;
   const std::string ldt = ReadWholeFile(DataFile("eulumdat-downlight.ldt"));

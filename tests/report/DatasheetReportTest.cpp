@@ -132,9 +132,9 @@ TEST(DatasheetReport, NoLabelStandsOverAnotherOnEitherPageOrOnTheWindowsSheet) {
   }
   cases.push_back({"flat", ReportContent{Curve{}, {}, {2026, 3, 14}}});
   cases.push_back({"globe", FileReport("globe.ies", Parsed(kGlobe))});
-  cases.push_back({"highbay", FileReport("measured-highbay.ies",
-                                         std::make_shared<const PhotometricData>(ReadFileNamed(
-                                             std::string(PROJECT1_TEST_DATA) + "/measured-highbay.ies").WholeOrThrow()))});
+  const FileReading highbay = ReadFileNamed(std::string(PROJECT1_TEST_DATA) + "/measured-highbay.ies");
+  cases.push_back(
+      {"highbay", FileReport("measured-highbay.ies", std::make_shared<const PhotometricData>(highbay.WholeOrThrow()))});
   for (const auto& [name, content] : cases) {
     for (int page = 1; page <= kReportPages; ++page) {
       TextBoxDevice device;
