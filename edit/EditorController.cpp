@@ -11,7 +11,10 @@
 #include "edit/SliderDragging.h"
 #include "edit/TableEditing.h"
 #include "formats/FileReading.h"
+#include "formats/TableFile.h"
 #include "model/LightModel.h"
+#include "model/Photometry.h"
+#include "model/Scaling.h"
 #include "model/WindowLayout.h"
 #include "platform/FileRead.h"
 #include "platform/MainWindow.h"
@@ -149,6 +152,16 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 
 void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
 
+void EditorController::ImportTable(const std::string& fileName) { ReplaceCurve(LoadTableFile(fileName)); }
+
+double EditorController::FigureNow(ScaleFigure figure) const {
+  return figure == ScaleFigure::Flux ? LuminousFlux(IntensityCurve) : ComputePhotometry(IntensityCurve).peakCd;
+}
+
+void EditorController::ScaleCurve(ScaleFigure figure, double value) {
+  ReplaceCurve(figure == ScaleFigure::Flux ? ScaledToFlux(IntensityCurve, value) : ScaledToPeak(IntensityCurve, value));
+}
+
 namespace {
 
 // The curve of an accepted edit replaces the old one; a refusal comes back.
@@ -215,6 +228,11 @@ void EditorController::ExportFile(ExportFormat format, const std::string& chosen
   }
 }
 
+void EditorController::ExportReport(const std::string& fileName, const LuminaireInfo& info,
+                                    const ReportWriter& write) const {
+  write(fileName, Subject(), info, TodaysDate());
+}
+
 bool EditorController::Undo() {
   return !Dragging() && AfterHistoryMove(UndoStepOn(document_.history, IntensityCurve, ViewParams));
 }
@@ -226,6 +244,18 @@ bool EditorController::Redo() {
 bool EditorController::CanUndo() const { return document_.history.CanUndo(); }
 
 bool EditorController::CanRedo() const { return document_.history.CanRedo(); }
+
+const Curve& EditorController::CurveNow() const { return IntensityCurve; }
+
+DiagramSubject EditorController::Subject() const {
+  DiagramSubject subject;
+  subject.curve = IntensityCurve;
+  if (!document_.loaded) return subject;
+  subject.fileName = document_.loaded->fileName;
+  subject.edited = !LoadedCurveUnedited();
+  if (!subject.edited) subject.file = document_.loaded->data;
+  return subject;
+}
 
 bool EditorController::LoadedCurveUnedited() const {
   return ::LoadedCurveUnedited(document_.loaded, IntensityCurve);

@@ -25,6 +25,17 @@
 #include "formats/FileFormat.h"
 #include "model/LuminaireInfo.h"
 #include "model/Curve.h"
+#include "photometric/DiagramSubject.h"
+
+// The figure a scaling sets: the luminous flux (lm, LuminousFlux) or the
+// peak intensity (cd).
+enum class ScaleFigure { Flux, Peak };
+
+// Writes the report of `subject`, describing the luminaire as `luminaire`
+// and dated `date`, under `fileName` as it stands; throws when it cannot.
+// The report's code lies above the editor, so the window hands it in.
+using ReportWriter = std::function<void(const std::string& fileName, const DiagramSubject& subject,
+                                        const LuminaireInfo& luminaire, const IssueDate& date)>;
 
 // What the controller needs of the window that shows the model.
 class EditorView {
@@ -103,6 +114,17 @@ class EditorController {
   // Every sample 0.0 as one undo step, then the whole window repainted.
   void Reset();
 
+  // Reads `fileName` as a table of angle and candela whatever its name
+  // (LoadTableFile), then replaces the curve as ReplaceCurve does. Throws
+  // the reading's error before anything changes.
+  void ImportTable(const std::string& fileName);
+  // The curve's flux or peak now, as ScaleCurve measures it.
+  double FigureNow(ScaleFigure figure) const;
+  // Multiplies the curve so that `figure` becomes `value` (model/Scaling.h),
+  // as ReplaceCurve does. Throws ScalingError, with nothing changed, when the
+  // curve or the number cannot be scaled to.
+  void ScaleCurve(ScaleFigure figure, double value);
+
   // The Values window's edits of the curve (edit/TableEditing.h): the
   // sample's candela typed as text, rows pasted as text from `firstRow` on,
   // each as ReplaceCurve does; the message that refuses the text, with
@@ -134,12 +156,24 @@ class EditorController {
   // dated today. The Save layout is written by this same path.
   void ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info);
 
+  // Has `write` write the report of what the diagrams show now (Subject),
+  // describing the luminaire as `info` and dated today, under `fileName` as
+  // it stands. Changes nothing in memory and draws nothing; the writer's
+  // error passes on.
+  void ExportReport(const std::string& fileName, const LuminaireInfo& info, const ReportWriter& write) const;
+
   // Undoes or redoes one step and repaints the whole window; false (and
   // nothing drawn) when there is no step or a drag is in progress.
   bool Undo();
   bool Redo();
   bool CanUndo() const;
   bool CanRedo() const;
+
+  // The curve being edited, as shown now (a curve on trial included).
+  const Curve& CurveNow() const;
+  // What the diagrams and the report are of: the curve now, and the loaded
+  // file's data, name and whether the curve was edited since it was loaded.
+  DiagramSubject Subject() const;
 
   // The editing state the controller keeps.
   const EditorDocument& Document() const { return document_; }

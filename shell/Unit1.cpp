@@ -11,14 +11,9 @@
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
 #include "shell/Application.h"
-#include "shell/DiagramsCommands.h"
 #include "shell/EditorActions.h"
-#include "shell/ExportCommands.h"
-#include "shell/EulumdatImport.h"
-#include "shell/RoomForm.h"
 #include "shell/FileDialogs.h"
-#include "shell/ShapeWindow.h"
-#include "shell/ValueCommands.h"
+#include "shell/MenuCommands.h"
 
 TForm1* Form1 = nullptr;
 
@@ -99,12 +94,7 @@ TForm1::TForm1()
   OpenDialog1 = new TOpenDialog(this);
   OpenDialog1->Filter = kIesFilter;
   EditorActions = new TEditorActions(this, controller_, {Button1, Button2, Button3});
-  ExportCommands = new TExportCommands(this, controller_, *EditorActions);
-  ValueCommands = new TValueCommands(this, controller_, *EditorActions);
-  DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
-  EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
-  RoomCommands = new TRoomCommands(this, controller_, *EditorActions);
-  ShapeCommands = new TShapeCommands(this, controller_, *EditorActions);
+  Commands = new TMenuCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.
@@ -120,8 +110,7 @@ TForm1::TForm1()
 TForm1::~TForm1() {
   // The diagrams window and the room form listen to the controller, a
   // member that goes before the window's children do.
-  delete DiagramsCommands;
-  delete RoomCommands;
+  delete Commands;
   AttachMainWindow(nullptr, clBtnFace);
   delete SaveDialog1;
   delete OpenDialog1;
