@@ -10,8 +10,7 @@
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
 #include "edit/TableEditing.h"
-#include "formats/CurveFile.h"
-#include "formats/EulumdatReader.h"
+#include "formats/FileReading.h"
 #include "formats/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
@@ -117,29 +116,30 @@ void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
   ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, target);
 }
 
-void EditorController::LoadFile(const std::string& fileName) {
-  LoadFileAs(fileName, IsEulumdatFileName(fileName));
-}
+void EditorController::LoadFile(const std::string& fileName) { LoadFileAs(fileName, std::nullopt); }
 
-void EditorController::ImportEulumdatFile(const std::string& fileName) { LoadFileAs(fileName, true); }
+void EditorController::ImportEulumdatFile(const std::string& fileName) { LoadFileAs(fileName, FileFormat::Eulumdat); }
 
-void EditorController::LoadFileAs(const std::string& fileName, bool eulumdat) {
-  // The file's bytes read once: the curve by its reader, the whole data (or
-  // what the strict reader finds wrong) for the notice, the diagrams and the
-  // report.
-  std::string bytes;
-  Curve curve{};
+void EditorController::LoadFileAs(const std::string& fileName, std::optional<FileFormat> format) {
+  // The file's bytes read once, as one value: the curve by position, the
+  // whole data (or what the strict reader finds wrong) for the notice, the
+  // diagrams and the report.
+  FileReading reading;
   try {
-    bytes = ReadWholeFile(fileName);
-    curve = eulumdat ? ParseEulumdatCurve(bytes) : ParseCurveFile(bytes, fileName);
+    reading = ReadFileNamed(fileName, format);
   } catch (const EInOutError& error) {
     throw LoadErrorNamingTheFile(error, fileName);
   }
+  if (reading.curveError) {
+    const std::optional<int> strictLine = reading.finding ? std::optional<int>(reading.finding->Line) : std::nullopt;
+    throw LoadErrorNamingTheFile(*reading.curveError, fileName, strictLine);
+  }
+  const Curve curve = *reading.curve;
   // The export form's fields become the file's.
-  StrictReading reading = ReadFileStrictly(bytes, fileName, eulumdat);
-  document_.luminaire = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
-  document_.loaded = LoadedFile{fileName, std::move(reading.data), curve};
-  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(reading.notice));
+  document_.luminaire = reading.whole ? LuminaireOfFile(*reading.whole) : LuminaireInfo{};
+  std::vector<std::string> notice = FileNoticeOfReading(reading);
+  document_.loaded = LoadedFile{fileName, std::move(reading.whole), curve};
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(notice));
 }
 
 void EditorController::Load() {

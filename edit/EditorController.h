@@ -22,6 +22,7 @@
 #include "edit/EditorDocument.h"
 #include "edit/PolarEditing.h"
 #include "formats/ExportFormats.h"
+#include "formats/FileFormat.h"
 #include "model/LuminaireInfo.h"
 #include "model/Curve.h"
 #include "photometric/DiagramSubject.h"
@@ -98,7 +99,7 @@ class EditorController {
   // readout follows.
   void DiagramPointerAt(std::optional<EditTarget> target);
 
-  // Reads a curve file (the format by the name's ending, LoadCurveFile),
+  // Reads a curve file once (ReadFileNamed, the format by the name's ending),
   // then replaces the curve as ReplaceCurve does. Throws before anything
   // changes when the file cannot be read.
   void LoadFile(const std::string& fileName);
@@ -198,10 +199,10 @@ class EditorController {
   // window and tells the listeners when the model changed. The readout's
   // file notice becomes `notice` (none but after a Load).
   void ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice = {});
-  // The curve read from `fileName` (as EULUMDAT where `eulumdat`, else by
-  // its name) replaces the old one, with the notice of what it leaves out
-  // of the file; the file is read once.
-  void LoadFileAs(const std::string& fileName, bool eulumdat);
+  // The curve read from `fileName` (in `format`, else by its name) replaces
+  // the old one, with the notice of what it leaves out of the file; the
+  // file is read once.
+  void LoadFileAs(const std::string& fileName, std::optional<FileFormat> format);
   // Repaints after an undo or redo that moved, and tells the listeners.
   bool AfterHistoryMove(bool moved);
 

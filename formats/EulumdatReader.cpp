@@ -12,7 +12,6 @@
 #include "formats/DecimalFastPath.h"
 #include "formats/EulumdatLampSets.h"
 #include "formats/FileLines.h"
-#include "platform/FileRead.h"
 
 namespace {
 
@@ -269,4 +268,3 @@ Curve ParseEulumdatCurve(std::string_view bytes) {
   return ResampleToWholeDegrees(gammaAngles, logValues);
 }
 
-Curve LoadEulumdatFile(const std::string& fileName) { return ParseEulumdatCurve(ReadWholeFile(fileName)); }

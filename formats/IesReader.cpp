@@ -13,7 +13,6 @@
 #include "formats/AngleSets.h"
 #include "formats/DecimalFastPath.h"
 #include "formats/PhotometricError.h"
-#include "platform/FileRead.h"
 
 namespace {
 
@@ -336,4 +335,3 @@ Curve ParseIesCurve(std::string_view bytes) {
   return ReadByPosition(in);
 }
 
-Curve LoadIesFile(const std::string& fileName) { return ParseIesCurve(ReadWholeFile(fileName)); }
