@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <ext/stdio_sync_filebuf.h>
 #include <ostream>
 #include <optional>
@@ -41,6 +42,11 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   // shown. Every window of the tool, the main window included, takes the
   // application's icon, decoded for each window as it is set and not kept
   // (shell/ApplicationIcon.h).
+  // Installed first, so run last: the start's set-up leaves freed memory
+  // inside the heap (the platform's and the fonts' temporaries) that the
+  // allocator would keep for later; it goes back to the system once the
+  // window is up.
+  RunAfterFirstFrame(form, [] { malloc_trim(0); });
   RunAfterFirstFrame(form, [&application] {
     application.setWindowIcon(PngIconDecodedOnDemand(QStringLiteral(":/project1/project1.png")));
   });

@@ -89,7 +89,17 @@ void TCanvas::PaintSpan(int x1, int x2, int y, Rgb rgb) {
     auto* row = reinterpret_cast<std::uint32_t*>(surface_.data + y * surface_.stride);
     std::fill(row + x1, row + x2, 0xFF000000u | rgb);
   } else {
-    for (int x = x1; x < x2; ++x) PaintPixel(x, y, rgb);
+    // The first pixel, then the run copied onto itself in doubling steps.
+    std::uint8_t* span = surface_.data + y * surface_.stride + 3 * static_cast<std::ptrdiff_t>(x1);
+    span[0] = static_cast<std::uint8_t>(rgb);
+    span[1] = static_cast<std::uint8_t>(rgb >> 8);
+    span[2] = static_cast<std::uint8_t>(rgb >> 16);
+    const std::size_t total = 3 * static_cast<std::size_t>(x2 - x1);
+    for (std::size_t done = 3; done < total;) {
+      const std::size_t chunk = std::min(done, total - done);
+      std::memcpy(span + done, span, chunk);
+      done += chunk;
+    }
   }
 }
 

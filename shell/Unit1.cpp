@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
@@ -51,7 +54,11 @@ TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      framebuffer_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+      // Three bytes a pixel, as the off-screen bitmaps hold them: the colours
+      // are 24-bit either way, and a fourth byte would cost the window a
+      // further 0.4 MB for nothing. Painting it on the screen converts only
+      // the rows repainted.
+      framebuffer_(kClientWidth, kClientHeight, QImage::Format_BGR888) {
   Form1 = this;
   setWindowTitle(QString::fromLatin1(kFormCaption));
   setFixedSize(kClientWidth, kClientHeight);
@@ -63,7 +70,7 @@ TForm1::TForm1()
   SetSystemColor(clWindowText, PaletteRgb(palette(), QPalette::WindowText));
 
   canvas_.SetSurface({framebuffer_.bits(), framebuffer_.width(), framebuffer_.height(),
-                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Xrgb32});
+                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Bgr24});
   canvas_.Brush.Color = Color;
   canvas_.FillRect({0, 0, kClientWidth, kClientHeight});
   canvas_.TakeDirtyRect();
@@ -180,8 +187,21 @@ void TForm1::FlushCanvas() {
 
 void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, framebuffer_, area);
+  const QRect area = event->rect().intersected(framebuffer_.rect());
+  // The screen takes 32-bit pixels: the area goes over in strips of a few
+  // rows converted into one small picture kept for the purpose, not the
+  // whole picture at once, which Qt would convert into a copy as large on
+  // a pool of threads kept alive afterwards.
+  if (strip_.isNull()) strip_ = QImage(kClientWidth, kStripRows, QImage::Format_RGB32);
+  for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+    const int rows = std::min(kStripRows, area.bottom() + 1 - top);
+    for (int row = 0; row < rows; ++row) {
+      const std::uint8_t* from = framebuffer_.constScanLine(top + row) + 3 * static_cast<std::ptrdiff_t>(area.left());
+      auto* to = reinterpret_cast<QRgb*>(strip_.scanLine(row));
+      for (int x = 0; x < area.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
