@@ -13,6 +13,7 @@
 
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
+#include "platform/PixelCopy.h"
 #include "shell/Application.h"
 #include "shell/DiagramsCommands.h"
 #include "shell/EditorActions.h"
@@ -196,9 +197,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
   for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
     const int rows = std::min(kStripRows, area.bottom() + 1 - top);
     for (int row = 0; row < rows; ++row) {
-      const std::uint8_t* from = framebuffer_.constScanLine(top + row) + 3 * static_cast<std::ptrdiff_t>(area.left());
-      auto* to = reinterpret_cast<QRgb*>(strip_.scanLine(row));
-      for (int x = 0; x < area.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+      CopyBgrToXrgb(framebuffer_.constScanLine(top + row) + 3 * static_cast<std::ptrdiff_t>(area.left()),
+                    reinterpret_cast<std::uint32_t*>(strip_.scanLine(row)), area.width());
     }
     painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
   }
