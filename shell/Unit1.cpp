@@ -7,9 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
+#include "platform/PixelCopy.h"
 #include "shell/Application.h"
 #include "shell/EditorActions.h"
 #include "shell/FileDialogs.h"
@@ -46,7 +50,11 @@ TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      framebuffer_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+      // Three bytes a pixel, as the off-screen bitmaps hold them: the colours
+      // are 24-bit either way, and a fourth byte would cost the window a
+      // further 0.4 MB for nothing. Painting it on the screen converts only
+      // the rows repainted.
+      framebuffer_(kClientWidth, kClientHeight, QImage::Format_BGR888) {
   Form1 = this;
   setWindowTitle(QString::fromLatin1(kFormCaption));
   setFixedSize(kClientWidth, kClientHeight);
@@ -58,7 +66,7 @@ TForm1::TForm1()
   SetSystemColor(clWindowText, PaletteRgb(palette(), QPalette::WindowText));
 
   canvas_.SetSurface({framebuffer_.bits(), framebuffer_.width(), framebuffer_.height(),
-                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Xrgb32});
+                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Bgr24});
   canvas_.Brush.Color = Color;
   canvas_.FillRect({0, 0, kClientWidth, kClientHeight});
   canvas_.TakeDirtyRect();
@@ -169,8 +177,20 @@ void TForm1::FlushCanvas() {
 
 void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, framebuffer_, area);
+  const QRect area = event->rect().intersected(framebuffer_.rect());
+  // The screen takes 32-bit pixels: the area goes over in strips of a few
+  // rows converted into one small picture kept for the purpose, not the
+  // whole picture at once, which Qt would convert into a copy as large on
+  // a pool of threads kept alive afterwards.
+  if (strip_.isNull()) strip_ = QImage(kClientWidth, kStripRows, QImage::Format_RGB32);
+  for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+    const int rows = std::min(kStripRows, area.bottom() + 1 - top);
+    for (int row = 0; row < rows; ++row) {
+      CopyBgrToXrgb(framebuffer_.constScanLine(top + row) + 3 * static_cast<std::ptrdiff_t>(area.left()),
+                    reinterpret_cast<std::uint32_t*>(strip_.scanLine(row)), area.width());
+    }
+    painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

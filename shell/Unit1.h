@@ -90,6 +90,10 @@ class TForm1 : public QWidget, private EditorView {
   void FlushCanvas();
 
   QImage framebuffer_;
+  // A few rows of the framebuffer at a time in the screen's 32-bit pixels,
+  // on their way to the screen (paintEvent).
+  static constexpr int kStripRows = 16;
+  QImage strip_;
   TCanvas canvas_;
   EditorController controller_{*this};
   bool firstShowDone_ = false;
