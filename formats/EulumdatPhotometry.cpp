@@ -96,12 +96,9 @@ void Warn(PhotometricFindings* findings, int line, std::string text) {
   if (findings != nullptr) findings->push_back({line, false, std::move(text)});
 }
 
-}  // namespace
-
-PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings) {
-  if (const int nul = LineOfFirstNul(bytes); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
-  Fields in(bytes);
-  PhotometricData data;
+// The header's fields up to the tilt, in their order, each refused with its
+// name where it is not what the format allows.
+EulumdatHeader ReadHeaderFields(Fields& in) {
   EulumdatHeader h;
   h.company = std::string(in.Text("company identification"));
   h.typeIndicator = in.Whole("type indicator", 0, 3);
@@ -134,6 +131,19 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     in.Refuse("conversion factor for luminous intensities", ExactNumberText(h.conversionFactor) + " is not a positive number");
   }
   h.tiltDeg = in.Number("tilt of the luminaire");
+  return h;
+}
+
+// The lamp sets' total flux and the line of the last set's flux, where a
+// refusal of the total points.
+struct LampFlux {
+  long double lumens;
+  int line;
+};
+
+// The lamp sets into `h`, set by set or field by field as the file lays
+// them out; their flux must add up to a positive number.
+LampFlux ReadLampSets(Fields& in, EulumdatHeader& h) {
   const int sets = in.Whole("number of standard sets of lamps", 1, kMaxEulumdatSets);
   h.lampSets.resize(static_cast<std::size_t>(sets));
   h.lampSetsBySet = EulumdatSetsBySet(in.Lines(), static_cast<std::size_t>(in.Line()), sets);
@@ -150,7 +160,7 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     set.colourRendering = std::string(in.Text("colour rendering group"));
   };
   const auto wattage = [&in](EulumdatLampSet& set) { set.watts = in.Number("wattage including ballast"); };
-  int fluxLine = 0;  // the line of the last set's flux
+  int fluxLine = 0;
   if (h.lampSetsBySet) {
     for (EulumdatLampSet& set : h.lampSets) {
       count(set);
@@ -175,8 +185,13 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
   if (!(flux > 0 && std::isfinite(static_cast<double>(flux)))) {
     throw EPhotometricFile(fluxLine, "total luminous flux of lamps: the lamp sets' flux must add up to a positive number");
   }
-  for (double& ratio : h.directRatios) ratio = in.Number("direct ratios");
+  return {flux, fluxLine};
+}
 
+// The C-plane angles the file gives, and of them the planes it stores for
+// its symmetry as the model keeps them: the stored angles, those of the
+// indicator 3 mirrored into C90..C270; refused where they do not fit it.
+std::vector<double> ReadPlaneAngles(Fields& in, const EulumdatHeader& h, const std::vector<std::size_t>& stored) {
   const auto mc = static_cast<std::size_t>(h.cPlaneCount);
   std::vector<double> cAngles(mc);
   for (std::size_t c = 0; c < mc; ++c) {
@@ -186,9 +201,6 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
       in.Refuse("C-plane angles", NotIncreasingText(cAngles[c - 1], cAngles[c]));
     }
   }
-  const std::vector<std::size_t> stored = StoredPlanes(h.symmetry, mc);
-  // The planes as the model keeps them: the stored angles, those of the
-  // indicator 3 mirrored into C90..C270.
   std::vector<double> horizontal;
   for (const std::size_t c : stored) horizontal.push_back(h.symmetry == 1 ? 0.0 : cAngles[c]);
   if (h.symmetry == 3) {
@@ -210,38 +222,87 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     in.Refuse("C-plane angles", "the planes do not fit the symmetry indicator " + std::to_string(h.symmetry) +
                                     " (0: from C0 round the circle, 2: C0..C180, 3: C270..C90, 4: C0..C90)");
   }
-  std::vector<double> gammas(static_cast<std::size_t>(h.gammaCount));
+  return horizontal;
+}
+
+// The γ angles, increasing, of a set the model takes.
+std::vector<double> ReadGammaAngles(Fields& in, int count) {
+  std::vector<double> gammas(static_cast<std::size_t>(count));
   for (std::size_t g = 0; g < gammas.size(); ++g) {
     gammas[g] = in.Number("gamma angles");
     if (g > 0 && !Increases(gammas[g - 1], gammas[g])) in.Refuse("gamma angles", NotIncreasingText(gammas[g - 1], gammas[g]));
   }
   if (const std::string problem = VerticalSetProblem(gammas); !problem.empty()) in.Refuse("gamma angles", problem);
+  return gammas;
+}
 
-  const long double perValue = flux / 1000 * static_cast<long double>(h.conversionFactor);
-  std::vector<double> values(stored.size() * gammas.size());
+// The stored planes' intensities in cd/klm turned into candela (`perValue`
+// the lamps' klm times the conversion factor), plane by plane in the order
+// of ReadPlaneAngles's angles.
+std::vector<double> ReadIntensities(Fields& in, long double perValue, std::size_t planes, std::size_t gammas,
+                                    int symmetry) {
+  std::vector<double> values(planes * gammas);
   for (double& value : values) {
     value = static_cast<double>(perValue * in.Number("luminous intensities"));
     if (!std::isfinite(value)) in.Refuse("luminous intensities", "the value in candela is too large");
   }
-  if (h.symmetry == 3) {
-    // The planes in reverse, as their angles above.
-    const std::size_t ng = gammas.size();
-    for (std::size_t s = 0; s < stored.size() / 2; ++s) {
-      std::swap_ranges(values.begin() + static_cast<std::ptrdiff_t>(s * ng),
-                       values.begin() + static_cast<std::ptrdiff_t>((s + 1) * ng),
-                       values.begin() + static_cast<std::ptrdiff_t>((stored.size() - 1 - s) * ng));
+  if (symmetry == 3) {
+    // The planes in reverse, as their angles.
+    for (std::size_t s = 0; s < planes / 2; ++s) {
+      std::swap_ranges(values.begin() + static_cast<std::ptrdiff_t>(s * gammas),
+                       values.begin() + static_cast<std::ptrdiff_t>((s + 1) * gammas),
+                       values.begin() + static_cast<std::ptrdiff_t>((planes - 1 - s) * gammas));
     }
   }
+  return values;
+}
+
+// A warning of the first line with text after the last intensity.
+void WarnOfLinesAfter(Fields& in, PhotometricFindings* findings) {
   for (std::size_t line = static_cast<std::size_t>(in.Line()); line < in.Lines().size(); ++line) {
     if (!Trimmed(in.Lines()[line]).empty()) {
       Warn(findings, static_cast<int>(line + 1), "lines after the last intensity");
       break;
     }
   }
+}
 
-  data.horizontal = std::move(horizontal);
-  data.vertical = std::move(gammas);
-  data.candela = std::move(values);
+// Warnings where the header's light output ratio or downward flux fraction
+// differs from the data's by more than 1 %.
+void WarnOfRatios(const PhotometricData& data, long double flux, bool absolute, PhotometricFindings* findings) {
+  const FileFigures figures = ComputeFileFigures(data);
+  const EulumdatHeader& header = *data.eulumdat;
+  const auto differs = [](double given, double computed) {
+    return std::isfinite(computed) && std::fabs(given - computed) > 0.01 * std::fabs(computed);
+  };
+  const double lor = absolute ? 100 : figures.fluxLm / static_cast<double>(flux) * 100;
+  if (differs(header.lightOutputRatioPercent, lor)) {
+    Warn(findings, 23, "light output ratio " + ExactNumberText(header.lightOutputRatioPercent) + " % differs from the data's " +
+                           SignificantText(lor) + " %");
+  }
+  const double dff = figures.fluxLm > 0 ? figures.downwardFluxLm / figures.fluxLm * 100 : 0;
+  if (differs(header.downwardFluxPercent, dff)) {
+    Warn(findings, 22, "downward flux fraction " + ExactNumberText(header.downwardFluxPercent) +
+                           " % differs from the data's " + SignificantText(dff) + " %");
+  }
+}
+
+}  // namespace
+
+PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindings* findings) {
+  if (const int nul = LineOfFirstNul(bytes); nul > 0) throw EPhotometricFile(nul, kNulByteProblem);
+  Fields in(bytes);
+  EulumdatHeader h = ReadHeaderFields(in);
+  const LampFlux flux = ReadLampSets(in, h);
+  for (double& ratio : h.directRatios) ratio = in.Number("direct ratios");
+  const std::vector<std::size_t> stored = StoredPlanes(h.symmetry, static_cast<std::size_t>(h.cPlaneCount));
+  PhotometricData data;
+  data.horizontal = ReadPlaneAngles(in, h, stored);
+  data.vertical = ReadGammaAngles(in, h.gammaCount);
+  data.candela = ReadIntensities(in, flux.lumens / 1000 * static_cast<long double>(h.conversionFactor), stored.size(),
+                                 data.vertical.size(), h.symmetry);
+  WarnOfLinesAfter(in, findings);
+
   const bool absolute = h.lampSets.front().count < 0;
   double lamps = 0, watts = 0;
   for (const EulumdatLampSet& set : h.lampSets) {
@@ -249,31 +310,15 @@ PhotometricData ReadEulumdatPhotometry(std::string_view bytes, PhotometricFindin
     watts += set.watts;
   }
   data.lampCount = lamps;
-  data.lumensPerLamp = absolute ? -1 : static_cast<double>(flux) / lamps;
+  data.lumensPerLamp = absolute ? -1 : static_cast<double>(flux.lumens) / lamps;
   if (!(data.lumensPerLamp == -1 || (data.lumensPerLamp > 0 && std::isfinite(data.lumensPerLamp)))) {
-    throw EPhotometricFile(fluxLine, "total luminous flux of lamps: too small for the number of lamps");
+    throw EPhotometricFile(flux.line, "total luminous flux of lamps: too small for the number of lamps");
   }
   data.inputWatts = watts;
   data.opening = OpeningOfEulumdatArea(h.dimensionsMm[3], h.dimensionsMm[4], h.dimensionsMm[5]);
   data.candelaMultiplier = h.conversionFactor;
   data.eulumdat = std::move(h);
-  if (findings != nullptr) {
-    const FileFigures figures = ComputeFileFigures(data);
-    const EulumdatHeader& header = *data.eulumdat;
-    const auto differs = [](double given, double computed) {
-      return std::isfinite(computed) && std::fabs(given - computed) > 0.01 * std::fabs(computed);
-    };
-    const double lor = absolute ? 100 : figures.fluxLm / static_cast<double>(flux) * 100;
-    if (differs(header.lightOutputRatioPercent, lor)) {
-      Warn(findings, 23, "light output ratio " + ExactNumberText(header.lightOutputRatioPercent) + " % differs from the data's " +
-                             SignificantText(lor) + " %");
-    }
-    const double dff = figures.fluxLm > 0 ? figures.downwardFluxLm / figures.fluxLm * 100 : 0;
-    if (differs(header.downwardFluxPercent, dff)) {
-      Warn(findings, 22, "downward flux fraction " + ExactNumberText(header.downwardFluxPercent) +
-                             " % differs from the data's " + SignificantText(dff) + " %");
-    }
-  }
+  if (findings != nullptr) WarnOfRatios(data, flux.lumens, absolute, findings);
   return data;
 }
 
