@@ -13,7 +13,7 @@
 // output ratio or downward flux fraction more than 1 % away from the
 // data's. A file that cannot be read at all is "FILE: error: message".
 // A table (a name ending in ".csv" or ".tsv", any case) is checked by the
-// table rules (ies/TableFile.h): its one error is the table reader's
+// table rules (formats/TableFile.h): its one error is the table reader's
 // refusal, at its line; a table without any pair is "FILE: error: ...".
 
 #include <iosfwd>

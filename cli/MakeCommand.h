@@ -7,7 +7,7 @@
 //   --make cosine [--exponent N] (--peak CD | --flux LM) OUT
 //   --make uniform (--peak CD | --flux LM) OUT
 // FILE is a table of angle and candela read by the tables' rules
-// (ies/TableFile.h); OUT is written by its ending as --convert writes a
+// (formats/TableFile.h); OUT is written by its ending as --convert writes a
 // curve: ".csv" or ".tsv" the table of the 91 samples, ".ldt" EULUMDAT,
 // anything else LM-63-2002, through the same atomic replacement as Save.
 

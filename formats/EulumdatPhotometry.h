@@ -3,7 +3,7 @@
 // written as EULUMDAT.
 //
 // Reading is strict: one field a line, in the format's order (see
-// ies/EulumdatReader.h for the fields); a file is refused, with the line
+// formats/EulumdatReader.h for the fields); a file is refused, with the line
 // and the field, when it ends before its intensities are complete, a field
 // holds no number, a count is out of range, the C-planes or gamma angles do
 // not increase or do not fit the symmetry indicator's set (0: from 0 round
@@ -15,7 +15,7 @@
 // images C90..C270); the table holds the values x lamp flux / 1000 x the
 // conversion factor, in candela. A negative number of lamps is absolute
 // photometry (its count kept as the number of lamps). The lamp sets are read
-// field by field or set by set (photometric/EulumdatLampSets.h); the
+// field by field or set by set (formats/EulumdatLampSets.h); the
 // luminous area becomes the opening in LM-63-2002's form.
 //
 // Numbers: the strict syntax of StrictNumber, blanks around it aside, a

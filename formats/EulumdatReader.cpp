@@ -217,7 +217,7 @@ Curve ParseEulumdatCurve(std::string_view bytes) {
   const int lampSets = in.Whole("number of lamp sets", 1, kMaxEulumdatLampSets);
   long double flux = 0;
   // Set by set, as real files list them, or field by field, as the format
-  // describes it: decided by what the lines hold (photometric/EulumdatLampSets.h).
+  // describes it: decided by what the lines hold (formats/EulumdatLampSets.h).
   if (EulumdatSetsBySet(in.Ahead(6 * static_cast<std::size_t>(lampSets)), 0, lampSets)) {
     for (int s = 0; s < lampSets; ++s) {
       in.Number("number of lamps");

@@ -26,7 +26,7 @@
 //           flux of the set's lamps in lm, the colour (text), the colour
 //           rendering (text), the wattage; or, as real files write them,
 //           those six lines of each set in turn (decided by which lines
-//           hold numbers, photometric/EulumdatLampSets.h)
+//           hold numbers, formats/EulumdatLampSets.h)
 //   then 10 direct ratios, Mc C-plane angles (0 to 360 degrees), Ng gamma
 //           angles (0 to 180 degrees), and the intensities in cd per 1000 lm
 //           of the planes that the symmetry leaves, Ng a plane, in the order

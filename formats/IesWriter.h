@@ -28,6 +28,6 @@ std::string FormatIesFile(const Curve& curve);
 // unless its last four bytes are exactly ".ies".
 std::string IesFileName(const std::string& chosenName);
 
-// The file itself is written by WriteCurveFile (ies/ExportFormats.h) in its
+// The file itself is written by WriteCurveFile (formats/ExportFormats.h) in its
 // ExportFormat::SaveLayout, the one path for the Save button, the command
 // line and the exports.

@@ -15,7 +15,7 @@
 // Ctrl+V pastes from the clipboard: a column of numbers fills the rows from
 // the current row on; rows of angle and candela (a tab, ";", "," or blanks
 // between) replace the curve by the reading rules of tables
-// (ies/TableFile.h); one undo step either way. Ctrl+C copies the selected
+// (formats/TableFile.h); one undo step either way. Ctrl+C copies the selected
 // rows as "angle<tab>candela" lines, the candela value in full precision.
 // A paste of more than one line (or of a line with a tab) while a cell is
 // being edited closes the cell's editor, its text dropped, and pastes rows
