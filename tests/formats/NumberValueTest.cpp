@@ -19,8 +19,8 @@
 #include "formats/PhotometricError.h"
 #include "formats/SmallFiles.h"
 #include "formats/TableFile.h"
+#include "model/DecimalNumber.h"
 #include "model/LuminaireInfo.h"
-#include "formats/DecimalFastPath.h"
 #include "formats/StrictNumber.h"
 
 namespace {
@@ -51,21 +51,66 @@ TEST(NumberValue, BothReadersGiveTheCorrectlyRoundedDouble) {
     ASSERT_TRUE(strict) << text;
     EXPECT_EQ(Bits(*strict), Bits(expected)) << text;
     EXPECT_EQ(Bits(IesNumberValue(text)), Bits(expected)) << text;
-    if (const std::optional<double> exact = ExactDecimalValue(text)) {
-      EXPECT_EQ(Bits(*exact), Bits(expected)) << text;
-    }
+    const DecimalNumber number = ReadDecimal(text);
+    EXPECT_EQ(number.length, std::string_view(text).size()) << text;
+    EXPECT_EQ(Bits(number.value), Bits(expected)) << text;
   }
 }
 
-TEST(NumberValue, TheExactReadingTakesOnlyWholeNumbersOfItsForm) {
-  for (const char* text : {"", "+", "-", ".", "e5", ".e5", "1e", "1e+", "1.2.3", "1 ", " 1", "1x", "--1", "1e5.0",
-                           "0x10", "inf", "nan", "1,5"}) {
-    EXPECT_FALSE(ExactDecimalValue(text)) << '"' << text << '"';
-    EXPECT_FALSE(StrictNumber(text)) << '"' << text << '"';
-  }
-  // Beyond its limits it declines, and the full readers still read them.
-  for (const char* text : {"9007199254740993", "12345678901234567890", "1e23", "1e-23", "1e00000"}) {
-    EXPECT_FALSE(ExactDecimalValue(text)) << text;
+// Where a number ends: the longest number at the start of the text, an
+// exponent letter without digits left out; and which numbers the one-pass
+// exact reading takes (few digits, a power of ten up to 10^22).
+TEST(NumberValue, TheLongestNumberAtTheStartAndWhetherItWasExact) {
+  struct Case {
+    const char* text;
+    DecimalPoint points;
+    std::size_t length, digits;
+    bool point, exponent, exact;
+  };
+  constexpr DecimalPoint kDot = DecimalPoint::Dot;
+  constexpr DecimalPoint kComma = DecimalPoint::DotOrComma;
+  const Case cases[] = {
+      // text             points  length digits point  exponent exact
+      {"", kDot, 0, 0, false, false, false},
+      {"+", kDot, 1, 0, false, false, false},
+      {"--1", kDot, 1, 0, false, false, false},
+      {".", kDot, 1, 0, true, false, false},
+      {"E5", kDot, 2, 0, false, true, false},
+      {"-.e-5x", kDot, 5, 0, true, true, false},
+      {"1e", kDot, 1, 1, false, false, true},
+      {"1e+", kDot, 1, 1, false, false, true},
+      {"1e5.0", kDot, 3, 1, false, true, true},
+      {"1.2.3", kDot, 3, 2, true, false, true},
+      {"1 ", kDot, 1, 1, false, false, true},
+      {" 1", kDot, 0, 0, false, false, false},
+      {"0x10", kDot, 1, 1, false, false, true},
+      {"inf", kDot, 0, 0, false, false, false},
+      {"1,5", kDot, 1, 1, false, false, true},
+      {"1,5", kComma, 3, 2, true, false, true},
+      {"1,5.0", kComma, 3, 2, true, false, true},
+      {"1186.69", kDot, 7, 6, true, false, true},
+      {"1e22", kDot, 4, 1, false, true, true},
+      {"1e-22", kDot, 5, 1, false, true, true},
+      {"9007199254740992", kDot, 16, 16, false, false, true},
+      // Beyond the exact reading's limits: 2^53 passed, 20 digits, a power
+      // past 10^22, a fifth exponent digit.
+      {"9007199254740993", kDot, 16, 16, false, false, false},
+      {"0000000000000000001", kDot, 19, 19, false, false, true},
+      {"00000000000000000001", kDot, 20, 20, false, false, false},
+      {"1234567890123456789", kDot, 19, 19, false, false, false},
+      {"1e23", kDot, 4, 1, false, true, false},
+      {"1e-23", kDot, 5, 1, false, true, false},
+      {"1e00000", kDot, 7, 1, false, true, false},
+      {"0.1e-21", kDot, 7, 2, true, true, true},
+      {"0.1e-22", kDot, 7, 2, true, true, false},
+  };
+  for (const Case& c : cases) {
+    const DecimalNumber number = ReadDecimal(c.text, c.points);
+    EXPECT_EQ(number.length, c.length) << '"' << c.text << '"';
+    EXPECT_EQ(number.digits, c.digits) << '"' << c.text << '"';
+    EXPECT_EQ(number.point, c.point) << '"' << c.text << '"';
+    EXPECT_EQ(number.exponent, c.exponent) << '"' << c.text << '"';
+    EXPECT_EQ(number.exact, c.exact) << '"' << c.text << '"';
   }
 }
 
