@@ -73,7 +73,10 @@ class FieldReader {
       if (const std::optional<double> value = StrictNumber(text, DecimalPoint::DotOrComma)) return *value;
     }
     if (text.empty()) Refuse(what, "a number is needed, the line is empty");
-    Refuse(what, "\"" + Shown(text) + "\" is not a number");
+    std::string problem = "\"";
+    problem += Shown(text);
+    problem += "\" is not a number";
+    Refuse(what, problem);
   }
 
   // A whole number from `least` to `most`.

@@ -32,7 +32,7 @@ long long LeadingDigitExponent(std::string_view text, char point) {
 
 }  // namespace
 
-double decimal_detail::FullConversion(std::string_view text, char point, bool negative, DecimalRange& range) {
+decimal_detail::Converted decimal_detail::FullConversion(std::string_view text, char point, bool negative) {
   std::string copy;
   std::string_view plain = text;
   if (point != '.') {
@@ -41,15 +41,14 @@ double decimal_detail::FullConversion(std::string_view text, char point, bool ne
     plain = copy;
   }
   double value = 0;
+  DecimalRange range = DecimalRange::Within;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error == std::errc() && end == plain.data() + plain.size()) {
-    range = DecimalRange::Within;
-  } else if (LeadingDigitExponent(plain, '.') < 0) {
-    range = DecimalRange::BelowSmallest;
-    value = 0;
-  } else {
-    range = DecimalRange::AboveLargest;
-    value = std::numeric_limits<double>::infinity();
+  // The text is a number's whole form, so from_chars fails only for a value
+  // out of range.
+  if (error != std::errc() || end != plain.data() + plain.size()) {
+    const bool small = LeadingDigitExponent(plain, '.') < 0;
+    range = small ? DecimalRange::BelowSmallest : DecimalRange::AboveLargest;
+    value = small ? 0.0 : std::numeric_limits<double>::infinity();
   }
-  return negative ? -value : value;
+  return {negative ? -value : value, range};
 }

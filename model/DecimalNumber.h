@@ -10,6 +10,7 @@
 // rounded to nearest, is the correctly rounded value. The rest go through
 // std::from_chars, which is locale-free and rounds to nearest too.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -48,9 +49,14 @@ struct DecimalNumber {
 
 namespace decimal_detail {
 
+struct Converted {
+  double value;
+  DecimalRange range;
+};
+
 // The value of the text of an unsigned number from_chars reads, `point`
-// standing for its decimal point; `range` says where it lies.
-double FullConversion(std::string_view text, char point, bool negative, DecimalRange& range);
+// standing for its decimal point, of the sign, and where it lies.
+Converted FullConversion(std::string_view text, char point, bool negative);
 
 inline bool IsDigit(char c) { return static_cast<unsigned>(c) - '0' < 10; }
 
@@ -66,57 +72,64 @@ inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = De
   constexpr int kLongestExponent = 4;      // digits the one pass sums
   using decimal_detail::IsDigit;
 
-  DecimalNumber number;
+  // Locals throughout (the result is put together at the end), so that
+  // nothing needs to be in memory on the common way.
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* p = begin;
+  bool sign = false;
+  bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) {
-    number.sign = true;
-    number.negative = *p++ == '-';
+    sign = true;
+    negative = *p++ == '-';
   }
   const char* const unsignedStart = p;
   std::uint64_t whole = 0;
+  for (; p != end && IsDigit(*p); ++p) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+  std::size_t digits = static_cast<std::size_t>(p - unsignedStart);
   int scale = 0;
-  for (; p != end && IsDigit(*p); ++p, ++number.digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
-  char point = '.';
+  bool point = false;
+  char pointChar = '.';
   if (p != end && (*p == '.' || (*p == ',' && points == DecimalPoint::DotOrComma))) {
-    number.point = true;
-    point = *p;
-    for (++p; p != end && IsDigit(*p); ++p, ++number.digits, --scale) {
-      whole = whole * 10 + static_cast<unsigned>(*p - '0');
-    }
+    point = true;
+    pointChar = *p++;
+    const char* const fraction = p;
+    for (; p != end && IsDigit(*p); ++p) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    const auto fractionDigits = static_cast<std::size_t>(p - fraction);
+    digits += fractionDigits;
+    // Only a count of 19 or less is used below.
+    scale = -static_cast<int>(std::min(fractionDigits, kMostDigits + 1));
   }
+  bool exponent = false;
   bool exponentFits = true;
   if (p != end && (*p == 'e' || *p == 'E')) {
     const char* q = p + 1;
     bool negativeExponent = false;
     if (q != end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
-    int exponent = 0;
-    int length = 0;
-    for (; q != end && IsDigit(*q); ++q, ++length) {
-      if (length == kLongestExponent) exponentFits = false;
-      if (exponentFits) exponent = exponent * 10 + (*q - '0');
+    const char* const exponentDigits = q;
+    int power = 0;
+    for (; q != end && IsDigit(*q); ++q) {
+      if (q - exponentDigits < kLongestExponent) power = power * 10 + (*q - '0');
     }
-    if (length > 0) {
-      number.exponent = true;
+    if (q != exponentDigits) {
+      exponent = true;
+      exponentFits = q - exponentDigits <= kLongestExponent;
       p = q;
-      scale += negativeExponent ? -exponent : exponent;
+      scale += negativeExponent ? -power : power;
     }
   }
-  number.length = static_cast<std::size_t>(p - begin);
-  if (number.digits == 0) {
-    number.value = number.negative ? -0.0 : 0.0;
-    return number;
-  }
-  if (number.digits <= kMostDigits && whole <= kLargestExact && exponentFits && scale >= -kLargestPower &&
+  const auto length = static_cast<std::size_t>(p - begin);
+  const auto result = [&](double value, DecimalRange range, bool exact) {
+    return DecimalNumber{length, sign, negative, digits, point, exponent, range, value, exact};
+  };
+  if (digits == 0) return result(negative ? -0.0 : 0.0, DecimalRange::Within, false);
+  if (digits <= kMostDigits && whole <= kLargestExact && exponentFits && scale >= -kLargestPower &&
       scale <= kLargestPower) {
     const auto magnitude = static_cast<double>(whole);
     const double value = scale < 0 ? magnitude / kPowersOfTen[-scale] : magnitude * kPowersOfTen[scale];
-    number.value = number.negative ? -value : value;
-    number.exact = true;
-    return number;
+    return result(negative ? -value : value, DecimalRange::Within, true);
   }
-  number.value = decimal_detail::FullConversion(std::string_view(unsignedStart, static_cast<std::size_t>(p - unsignedStart)),
-                                                point, number.negative, number.range);
-  return number;
+  const decimal_detail::Converted full = decimal_detail::FullConversion(
+      std::string_view(unsignedStart, static_cast<std::size_t>(p - unsignedStart)), pointChar, negative);
+  return result(full.value, full.range, false);
 }
