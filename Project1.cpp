@@ -5,11 +5,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <ext/stdio_sync_filebuf.h>
 #include <ostream>
 #include <optional>
@@ -18,6 +16,7 @@
 #include "cli/CommandLine.h"
 #include "platform/RuntimeFolder.h"
 #include "shell/AfterFirstFrame.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
 #include "shell/Unit1.h"
@@ -41,14 +40,15 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& files) {
   // The icon is for the window manager and the task bar, and decoding its
   // PNG is a good part of a start's work: it comes once the first frame is
   // shown. Every window of the tool, the main window included, takes the
-  // application's icon.
-  // Decoded as PNG by Qt Gui's own reader: a reader left to find the format
-  // would first load and ask every image format plugin (JPEG, GIF, ICO,
-  // SVG and the libraries under them, some 0.4 MB) whether it can read it.
+  // application's icon, decoded for each window as it is set and not kept
+  // (shell/ApplicationIcon.h).
+  // Installed first, so run last: the start's set-up leaves freed memory
+  // inside the heap (the platform's and the fonts' temporaries) that the
+  // allocator would keep for later; it goes back to the system once the
+  // window is up.
+  RunAfterFirstFrame(form, [] { malloc_trim(0); });
   RunAfterFirstFrame(form, [&application] {
-    QImageReader reader(QStringLiteral(":/project1/project1.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    application.setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+    application.setWindowIcon(PngIconDecodedOnDemand(QStringLiteral(":/project1/project1.png")));
   });
   ReportFirstFrameOnRequest(form);
   form.show();

@@ -18,9 +18,11 @@
 
 namespace {
 
+// Three bytes a pixel, rows of 2464 bytes (821 * 3 rounded up to a
+// multiple of four), as the window's framebuffer holds them.
 struct Framebuffer {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(821 * 521, 0xFFF0F0F0u);
-  TCanvas canvas{{reinterpret_cast<std::uint8_t*>(pixels.data()), 821, 521, 821 * 4, PixelLayout::Xrgb32}};
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(2464 * 521, 0xF0u);
+  TCanvas canvas{{pixels.data(), 821, 521, 2464, PixelLayout::Bgr24}};
 };
 
 // The pointer sweeps the chart back and forth along a wave, so that the

@@ -7,7 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
-#include "formats/CurveFile.h"
+#include "formats/FileReading.h"
 #include "formats/ExportFormats.h"
 #include "formats/Lm63Writer.h"
 #include "model/LuminaireInfo.h"
@@ -20,7 +20,6 @@
 #include "photometric/FileFigures.h"
 #include "formats/Lm63Photometry.h"
 #include "photometric/OpeningShapes.h"
-#include "formats/PhotometricFile.h"
 #include "formats/StrictNumber.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
@@ -73,17 +72,16 @@ Curve ApplyScaling(const Curve& curve, const CurveScaling& scaling) {
   return curve;
 }
 
-// The curve that Load draws of `in`, scaled as asked, written as `out`: as
-// a table when `asTable`, else in `format`.
-int ConvertCurve(const std::string& in, const std::string& out, bool asTable, ExportFormat format,
+// The curve that Load draws of the input, scaled as asked, written as
+// `out`: as a table when `asTable`, else in `format`.
+int ConvertCurve(const FileReading& input, const std::string& out, bool asTable, ExportFormat format,
                  const LuminaireInfo& info, const CurveScaling& scaling, std::ostream& err) {
-  Curve curve{};
-  try {
-    curve = LoadCurveFile(in);
-  } catch (const std::exception& error) {
-    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+  const std::string& in = input.fileName;
+  if (input.curveError) {
+    err << in << ": " << ErrorBoxText(input.curveError->what()) << '\n';
     return kExitSomeFileFailed;
   }
+  Curve curve = *input.curve;
   try {
     curve = ApplyScaling(curve, scaling);
   } catch (const ScalingError& error) {
@@ -103,22 +101,22 @@ int ConvertCurve(const std::string& in, const std::string& out, bool asTable, Ex
   return kExitSuccess;
 }
 
-// The Save button's layout of the curve that Load draws of `in`, with what
-// the curve leaves out of the file on `err`.
-int ConvertToCurve(const std::string& in, const std::string& out, ExportFormat format, const LuminaireInfo& info,
+// The Save button's layout of the curve that Load draws of the input, with
+// what the curve leaves out of the file on `err`.
+int ConvertToCurve(const FileReading& input, const std::string& out, ExportFormat format, const LuminaireInfo& info,
                    const CurveScaling& scaling, std::ostream& err) {
-  if (const int status = ConvertCurve(in, out, false, format, info, scaling, err); status != kExitSuccess) {
+  if (const int status = ConvertCurve(input, out, false, format, info, scaling, err); status != kExitSuccess) {
     return status;
   }
-  try {
-    const std::string notice = CurveNotice(ComputeFileFigures(ReadPhotometricFile(in)));
+  const std::string& in = input.fileName;
+  if (input.whole) {
+    const std::string notice = CurveNotice(ComputeFileFigures(*input.whole));
     if (!notice.empty()) err << in << ": " << notice << '\n';
-  } catch (const EPhotometricFile& finding) {
+  } else if (input.finding) {
     // Read by position although the strict reader refuses it: say so.
-    err << in << ": " << DamageNotice(finding, IsEulumdatName(in)) << '\n';
-  } catch (const std::exception&) {
-    // A file that only the curve reader takes: there is nothing more to say.
+    err << in << ": " << DamageNotice(*input.finding, input.format == FileFormat::Eulumdat) << '\n';
   }
+  // Else a file that only the curve reader takes: there is nothing more to say.
   return kExitSuccess;
 }
 
@@ -185,14 +183,15 @@ void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
   }
 }
 
-// The whole file `in`, scaled as asked, written as `out` in a standard
+// The whole input file, scaled as asked, written as `out` in a standard
 // format.
-int ConvertWhole(const std::string& in, const std::string& out, ExportFormat format, const LuminaireInfo& info,
+int ConvertWhole(const FileReading& input, const std::string& out, ExportFormat format, const LuminaireInfo& info,
                  const CurveScaling& scaling, std::ostream& err) {
+  const std::string& in = input.fileName;
   PhotometricData data;
   const bool eulumdat = format == ExportFormat::Eulumdat;
   try {
-    data = ReadPhotometricFile(in);
+    data = input.WholeOrThrow();
     // A file without keywords (the Save layout's) holds a drawn curve: it
     // gets the keywords the edition requires as the window's export writes
     // them.
@@ -225,7 +224,8 @@ int ConvertWhole(const std::string& in, const std::string& out, ExportFormat for
 
 int ConvertFile(const std::string& in, const std::string& out,
                 const std::map<std::string, std::string>& options, std::ostream& err) {
-  ExportFormat format = IsEulumdatName(out) ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002;
+  ExportFormat format =
+      FileFormatOfName(out) == FileFormat::Eulumdat ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002;
   if (options.count("to") != 0) {
     const std::optional<ExportFormat> named = ExportFormatNamed(OptionValue(options, "to"));
     if (!named) {
@@ -241,10 +241,21 @@ int ConvertFile(const std::string& in, const std::string& out,
   const std::optional<CurveScaling> scaling = ScalingOption(options, err);
   if (!scaling) return kExitMisuse;
 
+  // The input read once, for whichever of its curve and its whole data the
+  // conversion takes.
+  FileReading input;
+  try {
+    input = ReadFileNamed(in);
+  } catch (const std::exception& error) {
+    err << in << ": " << ErrorBoxText(error.what()) << '\n';
+    return kExitSomeFileFailed;
+  }
   // A table holds a curve and nothing more, and a table written holds the
   // curve that Load draws: both go through the curve.
-  const bool tableOut = IsTableFileName(out) && options.count("to") == 0;
-  if (IsTableFileName(in) || tableOut) return ConvertCurve(in, out, tableOut, format, info, *scaling, err);
-  if (format == ExportFormat::SaveLayout) return ConvertToCurve(in, out, format, info, *scaling, err);
-  return ConvertWhole(in, out, format, info, *scaling, err);
+  const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
+  if (input.format == FileFormat::Table || tableOut) {
+    return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
+  }
+  if (format == ExportFormat::SaveLayout) return ConvertToCurve(input, out, format, info, *scaling, err);
+  return ConvertWhole(input, out, format, info, *scaling, err);
 }

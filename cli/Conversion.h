@@ -12,7 +12,7 @@
 // anything else LM-63-2002).
 //
 // The standard formats carry the whole file: its data read strictly
-// (photometric/PhotometricFile.h) and written with every plane, angle and
+// (formats/FileReading.h) and written with every plane, angle and
 // value and its metadata. options["luminaire"], ["manufacturer"], ["lamp"]
 // and ["watts"] replace the file's fields. A file without keywords (the
 // Save layout's) written as LM-63-2002 gets the keywords the window's
@@ -23,7 +23,7 @@
 // no part there), and says on `err` what the curve leaves out of the file.
 //
 // Tables: an `in` ending in ".csv" or ".tsv" (any case) is read as a table
-// of angle and candela (ies/TableFile.h); without options["to"], an `out`
+// of angle and candela (formats/TableFile.h); without options["to"], an `out`
 // with such an ending is written as the table of the 91 samples.
 // options["scale-flux"] or ["scale-peak"] (one of them; a positive number
 // with "." as the point) multiply the curve read so that its flux (lm) or

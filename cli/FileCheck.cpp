@@ -3,40 +3,33 @@
 #include <algorithm>
 #include <exception>
 #include <ostream>
+#include <utility>
 
 #include "cli/CommandLine.h"
-#include "formats/TableFile.h"
-#include "formats/PhotometricFile.h"
-#include "platform/FileRead.h"
+#include "formats/FileReading.h"
 
 int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
   bool anyError = false;
   for (const std::string& file : files) {
-    std::string bytes;
+    FileReading reading;
     try {
-      bytes = ReadWholeFile(file);
+      reading = ReadFileNamed(file);
     } catch (const std::exception& error) {
       out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
       anyError = true;
       continue;
     }
-    PhotometricFindings findings;
-    if (IsTableFileName(file)) {
-      // A table is checked by the table rules: it is no LM-63 file.
-      try {
-        ParseCurveTable(bytes);
-      } catch (const ETableLine& error) {
-        findings.push_back({static_cast<int>(error.Line), true, error.Problem});
-      } catch (const std::exception& error) {
-        out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
-        anyError = true;
-      }
-    } else {
-      try {
-        ParsePhotometricFile(bytes, file, &findings);
-      } catch (const EPhotometricFile& error) {
-        findings.push_back({error.Line, true, error.Detail});
-      }
+    // The strict reader's findings, its refusal among them; a table is
+    // checked by the table rules (it is no LM-63 file), a malformed line its
+    // finding.
+    PhotometricFindings findings = std::move(reading.findings);
+    const bool table = reading.format == FileFormat::Table;
+    const bool refusedWithoutALine =
+        table ? reading.curveError && findings.empty() : reading.wholeError && !reading.finding;
+    if (refusedWithoutALine) {
+      const EInOutError& error = table ? *reading.curveError : *reading.wholeError;
+      out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
+      anyError = true;
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const PhotometricFinding& a, const PhotometricFinding& b) { return a.line < b.line; });

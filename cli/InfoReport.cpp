@@ -8,14 +8,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/FileFiguresReport.h"
-#include "formats/EulumdatReader.h"
-#include "formats/IesReader.h"
-#include "formats/TableFile.h"
+#include "formats/FileReading.h"
 #include "photometric/CurveData.h"
 #include "photometric/FileFigures.h"
-#include "formats/PhotometricFile.h"
-#include "platform/FileRead.h"
-#include "formats/CurveFile.h"
 #include "model/PhotometryText.h"
 #include "platform/InOutError.h"
 
@@ -61,17 +56,17 @@ int PrintFigures(const std::vector<std::string>& files, bool json, std::ostream&
     FileFigures figures{};
     double curveFlux = 0;
     try {
-      // One reading of the bytes for both: the file's data, strictly, and
+      // One reading of the file for both: the file's data, strictly, and
       // the curve that Load draws of it.
-      const std::string bytes = ReadWholeFile(file);
-      if (IsTableFileName(file)) {
+      const FileReading reading = ReadFileNamed(file);
+      if (reading.format == FileFormat::Table) {
         // A table holds the curve and nothing more.
-        const Curve curve = ParseCurveTable(bytes);
+        const Curve& curve = reading.CurveOrThrow();
         figures = ComputeFileFigures(PhotometricDataOfCurve(curve));
         curveFlux = LuminousFlux(curve);
       } else {
-        figures = ComputeFileFigures(ParsePhotometricFile(bytes, file));
-        curveFlux = LuminousFlux(IsEulumdatFileName(file) ? ParseEulumdatCurve(bytes) : ParseIesCurve(bytes));
+        figures = ComputeFileFigures(reading.WholeOrThrow());
+        curveFlux = LuminousFlux(reading.CurveOrThrow());
       }
     } catch (const std::exception& error) {
       out.flush();  // what went before comes first where both streams are one

@@ -11,7 +11,7 @@
 #include "formats/ExportFormats.h"
 #include "formats/TableFile.h"
 #include "model/Shapes.h"
-#include "formats/PhotometricFile.h"
+#include "formats/FileFormat.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
 
@@ -53,10 +53,11 @@ std::optional<double> Number(const Options& options, const std::string& name, st
 
 int Write(const std::string& out, const Curve& curve, std::ostream& err) {
   try {
-    if (IsTableFileName(out)) {
+    const FileFormat format = FileFormatOfName(out);
+    if (format == FileFormat::Table) {
       WriteTableFile(out, curve);
     } else {
-      WriteCurveFile(out, IsEulumdatName(out) ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002, curve,
+      WriteCurveFile(out, format == FileFormat::Eulumdat ? ExportFormat::Eulumdat : ExportFormat::Lm63_2002, curve,
                      LuminaireInfo{}, TodaysDate());
     }
   } catch (const std::exception& error) {

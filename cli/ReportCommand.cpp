@@ -8,11 +8,9 @@
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
 #include "cli/TablesCommand.h"
-#include "formats/CurveFile.h"
 #include "formats/ExportFormats.h"
-#include "formats/TableFile.h"
 #include "formats/DamageNotice.h"
-#include "formats/PhotometricFile.h"
+#include "formats/FileReading.h"
 #include "platform/InOutError.h"
 #include "report/Report.h"
 
@@ -37,29 +35,23 @@ int WriteReportOfFile(const std::string& in, const std::string& out,
     err << "Project1: --units is cd or cdklm, not \"" << units << "\".\n";
     return kExitMisuse;
   }
+  // The file read once: the curve as Load reads it, and the report of the
+  // file's own data where the strict reader takes it (a table, or a file
+  // only the curve's reader takes, has none).
+  FileReading reading;
   try {
-    content.curve = LoadCurveFile(in);
-    // The report is of the file's own data where the strict readers take it.
-    content.fileName = in;
-    try {
-      content.file = std::make_shared<const PhotometricData>(ReadPhotometricFile(in));
-    } catch (const std::exception&) {
-      content.file = nullptr;  // a table, or a file only the curve's reader takes
-    }
+    reading = ReadFileNamed(in);
+    content.curve = reading.CurveOrThrow();
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
   }
-  // The curve is read as Load reads it; what the strict reader finds in
-  // the file goes to `err`, as for --convert --to ies.
-  if (!IsTableFileName(in)) {
-    try {
-      ReadPhotometricFile(in);
-    } catch (const EPhotometricFile& finding) {
-      err << in << ": " << DamageNotice(finding, IsEulumdatName(in)) << '\n';
-    } catch (const std::exception&) {
-      // Read once already: a second failure has nothing to add.
-    }
+  content.fileName = in;
+  content.file = reading.whole;
+  // What the strict reader finds in the file goes to `err`, as for
+  // --convert --to ies.
+  if (reading.finding) {
+    err << in << ": " << DamageNotice(*reading.finding, reading.format == FileFormat::Eulumdat) << '\n';
   }
   try {
     WriteReportFile(out, content);

@@ -8,12 +8,10 @@
 #include "cli/InfoReport.h"
 #include "cli/LuminaireOptions.h"
 #include "datasheet/DatasheetText.h"
-#include "formats/TableFile.h"
 #include "model/DecimalNumber.h"
+#include "formats/FileReading.h"
 #include "model/PhotometryText.h"
 #include "photometric/CurveData.h"
-#include "formats/PhotometricFile.h"
-#include "platform/FileRead.h"
 #include "platform/InOutError.h"
 
 namespace {
@@ -219,8 +217,9 @@ int PrintTables(const std::vector<std::string>& files, const std::map<std::strin
   for (const std::string& file : files) {
     PhotometricData data;
     try {
-      const std::string bytes = ReadWholeFile(file);
-      data = IsTableFileName(file) ? PhotometricDataOfCurve(ParseCurveTable(bytes)) : ParsePhotometricFile(bytes, file);
+      const FileReading reading = ReadFileNamed(file);
+      data = reading.format == FileFormat::Table ? PhotometricDataOfCurve(reading.CurveOrThrow())
+                                                 : reading.WholeOrThrow();
     } catch (const std::exception& error) {
       out.flush();
       err << file << ": " << ErrorBoxText(error.what()) << '\n';

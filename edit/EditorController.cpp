@@ -10,9 +10,11 @@
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
 #include "edit/TableEditing.h"
-#include "formats/CurveFile.h"
-#include "formats/EulumdatReader.h"
+#include "formats/FileReading.h"
+#include "formats/TableFile.h"
 #include "model/LightModel.h"
+#include "model/Photometry.h"
+#include "model/Scaling.h"
 #include "model/WindowLayout.h"
 #include "platform/FileRead.h"
 #include "platform/MainWindow.h"
@@ -114,29 +116,30 @@ void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
   ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, target);
 }
 
-void EditorController::LoadFile(const std::string& fileName) {
-  LoadFileAs(fileName, IsEulumdatFileName(fileName));
-}
+void EditorController::LoadFile(const std::string& fileName) { LoadFileAs(fileName, std::nullopt); }
 
-void EditorController::ImportEulumdatFile(const std::string& fileName) { LoadFileAs(fileName, true); }
+void EditorController::ImportEulumdatFile(const std::string& fileName) { LoadFileAs(fileName, FileFormat::Eulumdat); }
 
-void EditorController::LoadFileAs(const std::string& fileName, bool eulumdat) {
-  // The file's bytes read once: the curve by its reader, the whole data (or
-  // what the strict reader finds wrong) for the notice, the diagrams and the
-  // report.
-  std::string bytes;
-  Curve curve{};
+void EditorController::LoadFileAs(const std::string& fileName, std::optional<FileFormat> format) {
+  // The file's bytes read once, as one value: the curve by position, the
+  // whole data (or what the strict reader finds wrong) for the notice, the
+  // diagrams and the report.
+  FileReading reading;
   try {
-    bytes = ReadWholeFile(fileName);
-    curve = eulumdat ? ParseEulumdatCurve(bytes) : ParseCurveFile(bytes, fileName);
+    reading = ReadFileNamed(fileName, format);
   } catch (const EInOutError& error) {
     throw LoadErrorNamingTheFile(error, fileName);
   }
+  if (reading.curveError) {
+    const std::optional<int> strictLine = reading.finding ? std::optional<int>(reading.finding->Line) : std::nullopt;
+    throw LoadErrorNamingTheFile(*reading.curveError, fileName, strictLine);
+  }
+  const Curve curve = *reading.curve;
   // The export form's fields become the file's.
-  StrictReading reading = ReadFileStrictly(bytes, fileName, eulumdat);
-  document_.luminaire = reading.data ? LuminaireOfFile(*reading.data) : LuminaireInfo{};
-  document_.loaded = LoadedFile{fileName, std::move(reading.data), curve};
-  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(reading.notice));
+  document_.luminaire = reading.whole ? LuminaireOfFile(*reading.whole) : LuminaireInfo{};
+  std::vector<std::string> notice = FileNoticeOfReading(reading);
+  document_.loaded = LoadedFile{fileName, std::move(reading.whole), curve};
+  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(notice));
 }
 
 void EditorController::Load() {
@@ -148,6 +151,16 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 }
 
 void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
+
+void EditorController::ImportTable(const std::string& fileName) { ReplaceCurve(LoadTableFile(fileName)); }
+
+double EditorController::FigureNow(ScaleFigure figure) const {
+  return figure == ScaleFigure::Flux ? LuminousFlux(IntensityCurve) : ComputePhotometry(IntensityCurve).peakCd;
+}
+
+void EditorController::ScaleCurve(ScaleFigure figure, double value) {
+  ReplaceCurve(figure == ScaleFigure::Flux ? ScaledToFlux(IntensityCurve, value) : ScaledToPeak(IntensityCurve, value));
+}
 
 namespace {
 
@@ -215,6 +228,11 @@ void EditorController::ExportFile(ExportFormat format, const std::string& chosen
   }
 }
 
+void EditorController::ExportReport(const std::string& fileName, const LuminaireInfo& info,
+                                    const ReportWriter& write) const {
+  write(fileName, Subject(), info, TodaysDate());
+}
+
 bool EditorController::Undo() {
   return !Dragging() && AfterHistoryMove(UndoStepOn(document_.history, IntensityCurve, ViewParams));
 }
@@ -226,6 +244,18 @@ bool EditorController::Redo() {
 bool EditorController::CanUndo() const { return document_.history.CanUndo(); }
 
 bool EditorController::CanRedo() const { return document_.history.CanRedo(); }
+
+const Curve& EditorController::CurveNow() const { return IntensityCurve; }
+
+DiagramSubject EditorController::Subject() const {
+  DiagramSubject subject;
+  subject.curve = IntensityCurve;
+  if (!document_.loaded) return subject;
+  subject.fileName = document_.loaded->fileName;
+  subject.edited = !LoadedCurveUnedited();
+  if (!subject.edited) subject.file = document_.loaded->data;
+  return subject;
+}
 
 bool EditorController::LoadedCurveUnedited() const {
   return ::LoadedCurveUnedited(document_.loaded, IntensityCurve);

@@ -22,8 +22,20 @@
 #include "edit/EditorDocument.h"
 #include "edit/PolarEditing.h"
 #include "formats/ExportFormats.h"
+#include "formats/FileFormat.h"
 #include "model/LuminaireInfo.h"
 #include "model/Curve.h"
+#include "photometric/DiagramSubject.h"
+
+// The figure a scaling sets: the luminous flux (lm, LuminousFlux) or the
+// peak intensity (cd).
+enum class ScaleFigure { Flux, Peak };
+
+// Writes the report of `subject`, describing the luminaire as `luminaire`
+// and dated `date`, under `fileName` as it stands; throws when it cannot.
+// The report's code lies above the editor, so the window hands it in.
+using ReportWriter = std::function<void(const std::string& fileName, const DiagramSubject& subject,
+                                        const LuminaireInfo& luminaire, const IssueDate& date)>;
 
 // What the controller needs of the window that shows the model.
 class EditorView {
@@ -87,7 +99,7 @@ class EditorController {
   // readout follows.
   void DiagramPointerAt(std::optional<EditTarget> target);
 
-  // Reads a curve file (the format by the name's ending, LoadCurveFile),
+  // Reads a curve file once (ReadFileNamed, the format by the name's ending),
   // then replaces the curve as ReplaceCurve does. Throws before anything
   // changes when the file cannot be read.
   void LoadFile(const std::string& fileName);
@@ -101,6 +113,17 @@ class EditorController {
   void ReplaceCurve(const Curve& curve);
   // Every sample 0.0 as one undo step, then the whole window repainted.
   void Reset();
+
+  // Reads `fileName` as a table of angle and candela whatever its name
+  // (LoadTableFile), then replaces the curve as ReplaceCurve does. Throws
+  // the reading's error before anything changes.
+  void ImportTable(const std::string& fileName);
+  // The curve's flux or peak now, as ScaleCurve measures it.
+  double FigureNow(ScaleFigure figure) const;
+  // Multiplies the curve so that `figure` becomes `value` (model/Scaling.h),
+  // as ReplaceCurve does. Throws ScalingError, with nothing changed, when the
+  // curve or the number cannot be scaled to.
+  void ScaleCurve(ScaleFigure figure, double value);
 
   // The Values window's edits of the curve (edit/TableEditing.h): the
   // sample's candela typed as text, rows pasted as text from `firstRow` on,
@@ -133,12 +156,24 @@ class EditorController {
   // dated today. The Save layout is written by this same path.
   void ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info);
 
+  // Has `write` write the report of what the diagrams show now (Subject),
+  // describing the luminaire as `info` and dated today, under `fileName` as
+  // it stands. Changes nothing in memory and draws nothing; the writer's
+  // error passes on.
+  void ExportReport(const std::string& fileName, const LuminaireInfo& info, const ReportWriter& write) const;
+
   // Undoes or redoes one step and repaints the whole window; false (and
   // nothing drawn) when there is no step or a drag is in progress.
   bool Undo();
   bool Redo();
   bool CanUndo() const;
   bool CanRedo() const;
+
+  // The curve being edited, as shown now (a curve on trial included).
+  const Curve& CurveNow() const;
+  // What the diagrams and the report are of: the curve now, and the loaded
+  // file's data, name and whether the curve was edited since it was loaded.
+  DiagramSubject Subject() const;
 
   // The editing state the controller keeps.
   const EditorDocument& Document() const { return document_; }
@@ -164,10 +199,10 @@ class EditorController {
   // window and tells the listeners when the model changed. The readout's
   // file notice becomes `notice` (none but after a Load).
   void ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice = {});
-  // The curve read from `fileName` (as EULUMDAT where `eulumdat`, else by
-  // its name) replaces the old one, with the notice of what it leaves out
-  // of the file; the file is read once.
-  void LoadFileAs(const std::string& fileName, bool eulumdat);
+  // The curve read from `fileName` (in `format`, else by its name) replaces
+  // the old one, with the notice of what it leaves out of the file; the
+  // file is read once.
+  void LoadFileAs(const std::string& fileName, std::optional<FileFormat> format);
   // Repaints after an undo or redo that moved, and tells the listeners.
   bool AfterHistoryMove(bool moved);
 

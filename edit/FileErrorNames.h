@@ -6,6 +6,7 @@
 // stay exactly as they were, so the message box's text is the message alone
 // and the place shows beneath it.
 
+#include <optional>
 #include <string>
 
 #include "platform/InOutError.h"
@@ -14,8 +15,10 @@
 // import read it), with its number and message unchanged and the detail set
 // to the file's name (its last path part) and, where the error is about the
 // file's content, its message names no line of its own and the strict reader
-// refuses the file, ", line N" with the line the strict reader names.
-EInOutError LoadErrorNamingTheFile(const EInOutError& error, const std::string& fileName);
+// refused the same bytes at `strictLine` (FileReading::finding's line),
+// ", line N" with that line.
+EInOutError LoadErrorNamingTheFile(const EInOutError& error, const std::string& fileName,
+                                   std::optional<int> strictLine = std::nullopt);
 
 // `error` raised by writing the file `fileName` (Save, the exports), with
 // its number and message unchanged and the detail set to the file's name; a

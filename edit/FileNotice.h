@@ -3,26 +3,17 @@
 // degrees, C-planes that differ), said in the readout's last line while the
 // pointer is over no sample, until the next drag, Reset, Undo, Redo or Load.
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "formats/FileReading.h"
 #include "photometric/PhotometricData.h"
 
-// A file read once by the strict reader: its whole data, and the notice's
-// forms, fullest first (CurveNoticeForms); none when the curve shows it all.
-// A file that the strict reader refuses has no data and the strict reader's
-// finding for its notice (DamageNoticeForms): "damaged file: line 16: ...;
-// read by position". A table, or a file that cannot be read again, has
-// neither.
-struct StrictReading {
-  std::shared_ptr<const PhotometricData> data;
-  std::vector<std::string> notice;
-};
-// `bytes` are the file's content, read once by the caller for its curve too.
-StrictReading ReadFileStrictly(std::string_view bytes, const std::string& fileName, bool eulumdat);
-// The notice alone, of the file read here.
-std::vector<std::string> FileNoticeOf(const std::string& fileName, bool eulumdat);
+// The notice's forms, fullest first, of a file read once: for its whole
+// data, what the curve leaves out (CurveNoticeForms), none when the curve
+// shows it all; for a file that the strict reader refuses, its finding
+// (DamageNoticeForms): "damaged file: line 16: ...; read by position". A
+// table has none.
+std::vector<std::string> FileNoticeOfReading(const FileReading& reading);
 // The same of data already read.
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data);

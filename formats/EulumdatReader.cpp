@@ -12,7 +12,6 @@
 #include "formats/EulumdatLampSets.h"
 #include "formats/FileLines.h"
 #include "formats/StrictNumber.h"
-#include "platform/FileRead.h"
 
 namespace {
 
@@ -256,4 +255,3 @@ Curve ParseEulumdatCurve(std::string_view bytes) {
   return ResampleToWholeDegrees(gammaAngles, logValues);
 }
 
-Curve LoadEulumdatFile(const std::string& fileName) { return ParseEulumdatCurve(ReadWholeFile(fileName)); }

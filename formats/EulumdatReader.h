@@ -76,8 +76,3 @@ inline constexpr int kErrorEulumdatField = kErrorInvalidNumericInput;
 // state, no file, no locale. Throws EInOutError for every file that is not
 // well-formed as above.
 Curve ParseEulumdatCurve(std::string_view bytes);
-
-// Reads the file `fileName` (used as it stands) with ReadWholeFile and
-// returns the curve it describes. Throws EInOutError on any failure: those
-// of ReadWholeFile, then those of ParseEulumdatCurve.
-Curve LoadEulumdatFile(const std::string& fileName);

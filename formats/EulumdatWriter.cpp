@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formats/CurveFile.h"
+#include "formats/FileFormat.h"
 #include "formats/ExportText.h"
 #include "model/Photometry.h"
 #include "platform/InOutError.h"
@@ -87,5 +87,5 @@ std::string FormatEulumdatFile(const Curve& curve, const LuminaireInfo& info, co
 }
 
 std::string EulumdatFileName(const std::string& chosenName) {
-  return IsEulumdatFileName(chosenName) ? chosenName : chosenName + ".ldt";
+  return FileFormatOfName(chosenName) == FileFormat::Eulumdat ? chosenName : chosenName + ".ldt";
 }

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "formats/CurveFile.h"
 #include "formats/EulumdatWriter.h"
 #include "formats/IesWriter.h"
 #include "formats/Lm63Writer.h"

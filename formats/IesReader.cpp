@@ -11,7 +11,6 @@
 #include "formats/AngleSets.h"
 #include "formats/PhotometricError.h"
 #include "model/DecimalNumber.h"
-#include "platform/FileRead.h"
 
 namespace {
 
@@ -274,4 +273,3 @@ Curve ParseIesCurve(std::string_view bytes) {
   return ReadByPosition(in);
 }
 
-Curve LoadIesFile(const std::string& fileName) { return ParseIesCurve(ReadWholeFile(fileName)); }

@@ -66,12 +66,3 @@ double IesNumberValue(std::string_view text);
 // file without a tilt line, for counts of angles it cannot read and for
 // photometric types A and B.
 Curve ParseIesCurve(std::string_view bytes);
-
-// Reads the file `fileName` (used as it stands) with ReadWholeFile and
-// returns the curve it describes, resampled to the 91 whole degrees. Throws
-// EInOutError on any failure: those of ReadWholeFile (the system's errors
-// mapped as InOutErrorFromErrno does; a folder is "File access denied",
-// anything else that is not a regular file "Not a regular file", a file
-// over 256 MiB "File too large: ..."), then those of ParseIesCurve. The
-// file is closed on every path.
-Curve LoadIesFile(const std::string& fileName);

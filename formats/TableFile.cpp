@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "formats/FileNameEnding.h"
+#include "formats/FileFormat.h"
+#include "formats/FileReading.h"
 #include "formats/IesReader.h"
 #include "formats/Resample.h"
 #include "formats/StrictNumber.h"
 #include "formats/AngleSets.h"
-#include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
 
@@ -143,10 +143,6 @@ ETableLine::ETableLine(std::size_t line, const std::string& problem)
       Line(line),
       Problem(problem) {}
 
-bool IsTableFileName(std::string_view fileName) {
-  return EndsWithIgnoringCase(fileName, ".csv") || EndsWithIgnoringCase(fileName, ".tsv");
-}
-
 std::optional<double> TableNumberValue(std::string_view text, bool decimalComma) {
   return StrictNumber(Trimmed(text), decimalComma ? DecimalPoint::DotOrComma : DecimalPoint::Dot);
 }
@@ -221,7 +217,7 @@ std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalC
   return typo;
 }
 
-Curve LoadTableFile(const std::string& fileName) { return ParseCurveTable(ReadWholeFile(fileName)); }
+Curve LoadTableFile(const std::string& fileName) { return ReadFileNamed(fileName, FileFormat::Table).CurveOrThrow(); }
 
 std::string FormatCurveTable(const Curve& curve, char separator) {
   std::string text = std::string("angle") + separator + "candela\n";
@@ -232,5 +228,5 @@ std::string FormatCurveTable(const Curve& curve, char separator) {
 }
 
 void WriteTableFile(const std::string& fileName, const Curve& curve) {
-  WriteWholeFile(fileName, FormatCurveTable(curve, EndsWithIgnoringCase(fileName, ".tsv") ? '\t' : ','));
+  WriteWholeFile(fileName, FormatCurveTable(curve, TableSeparatorOfName(fileName)));
 }

@@ -49,9 +49,6 @@ class ETableLine : public EInOutError {
   std::string Problem;
 };
 
-// True when `fileName` ends in ".csv" or ".tsv" in any case.
-bool IsTableFileName(std::string_view fileName);
-
 // The value of one number as a table or a typed cell holds it (syntax
 // above), with a decimal comma allowed when `decimalComma`; nothing for any
 // other text and for a magnitude beyond a double's range.
@@ -71,8 +68,9 @@ struct TablePairs {
 };
 TablePairs ParseTablePairs(std::string_view text);
 
-// Reads the file `fileName` (used as it stands) with ReadWholeFile and
-// returns ParseCurveTable of its bytes. Throws EInOutError on any failure.
+// Reads the file `fileName` (used as it stands) once as a table, whatever
+// its name (ReadFileNamed), and returns its curve. Throws EInOutError on any
+// failure: ReadWholeFile's, then ParseCurveTable's.
 Curve LoadTableFile(const std::string& fileName);
 
 // The numbers of a text that holds one number a line (blank lines

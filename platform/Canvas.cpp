@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PixelCopy.h"
 #include "platform/WindowFont.h"
 
 namespace {
@@ -16,23 +17,6 @@ int Sign(i64 v) { return (v > 0) - (v < 0); }
 // d (0 <= d <= m, m > 0): t * d / m rounded, a half going up.
 i64 MinorOffset(i64 t, i64 d, i64 m) {
   return static_cast<i64>((static_cast<i128>(2) * t * d + m) / (static_cast<i128>(2) * m));
-}
-
-// `count` pixels of three bytes (blue, green, red) to words 0xFFRRGGBB,
-// four at a time from three little-endian words.
-void CopyBgrToXrgb(const std::uint8_t* from, std::uint32_t* to, int count) {
-  int k = 0;
-  for (; k + 4 <= count; k += 4, from += 12) {
-    std::uint32_t w[3];
-    std::memcpy(w, from, 12);
-    to[k] = 0xFF000000u | (w[0] & 0xFFFFFFu);
-    to[k + 1] = 0xFF000000u | (w[0] >> 24) | ((w[1] & 0xFFFFu) << 8);
-    to[k + 2] = 0xFF000000u | (w[1] >> 16) | ((w[2] & 0xFFu) << 16);
-    to[k + 3] = 0xFF000000u | (w[2] >> 8);
-  }
-  for (; k < count; ++k, from += 3)
-    to[k] = 0xFF000000u | from[0] | (static_cast<std::uint32_t>(from[1]) << 8) |
-            (static_cast<std::uint32_t>(from[2]) << 16);
 }
 
 }  // namespace
@@ -89,7 +73,17 @@ void TCanvas::PaintSpan(int x1, int x2, int y, Rgb rgb) {
     auto* row = reinterpret_cast<std::uint32_t*>(surface_.data + y * surface_.stride);
     std::fill(row + x1, row + x2, 0xFF000000u | rgb);
   } else {
-    for (int x = x1; x < x2; ++x) PaintPixel(x, y, rgb);
+    // The first pixel, then the run copied onto itself in doubling steps.
+    std::uint8_t* span = surface_.data + y * surface_.stride + 3 * static_cast<std::ptrdiff_t>(x1);
+    span[0] = static_cast<std::uint8_t>(rgb);
+    span[1] = static_cast<std::uint8_t>(rgb >> 8);
+    span[2] = static_cast<std::uint8_t>(rgb >> 16);
+    const std::size_t total = 3 * static_cast<std::size_t>(x2 - x1);
+    for (std::size_t done = 3; done < total;) {
+      const std::size_t chunk = std::min(done, total - done);
+      std::memcpy(span + done, span, chunk);
+      done += chunk;
+    }
   }
 }
 

@@ -25,8 +25,8 @@
 class GlyphFont;
 
 enum class PixelLayout {
-  Xrgb32,  // one 32-bit word a pixel, 0xFFRRGGBB (the window framebuffer)
-  Bgr24,   // three bytes a pixel: blue, green, red (bitmaps)
+  Xrgb32,  // one 32-bit word a pixel, 0xFFRRGGBB
+  Bgr24,   // three bytes a pixel: blue, green, red (bitmaps, the window framebuffer)
 };
 
 // A view of pixel memory; the canvas does not own it.

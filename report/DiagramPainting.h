@@ -17,6 +17,7 @@
 #include "model/Photometry.h"
 #include "model/PolarDiagram.h"
 #include "model/ZonalLumens.h"
+#include "photometric/DiagramSubject.h"
 #include "photometric/FileFigures.h"
 #include "photometric/FileMetadata.h"
 #include "photometric/PhotometricData.h"
@@ -30,18 +31,6 @@ class QPainter;
 enum class DiagramUnits { Candela, CandelaPerKlm };
 // "cd" or "cd/klm".
 const char* UnitName(DiagramUnits units);
-
-// What the diagrams are of: the curve, and the file it came from.
-struct DiagramSubject {
-  Curve curve;
-  // The loaded file's whole data, while the curve is still the one Load
-  // drew from it; the diagrams are then of the file, not of the curve.
-  std::shared_ptr<const PhotometricData> file;
-  // The file the curve came from; empty for a drawn curve.
-  std::string fileName;
-  // The curve was changed since it was loaded from fileName.
-  bool edited = false;
-};
 
 // Where the figures come from.
 enum class DiagramOrigin {

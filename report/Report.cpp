@@ -21,6 +21,7 @@
 #include "platform/FileReplace.h"
 #include "model/SheetNumbers.h"
 #include "report/DiagramPainting.h"
+#include "report/DiagramStyle.h"
 #include "report/PageText.h"
 #include "report/TablesPage.h"
 
@@ -29,16 +30,6 @@ namespace {
 constexpr double kMargin = 150;  // 15 mm
 // SVG user units are tenths of a millimetre: 254 a inch.
 constexpr int kSvgResolution = 254;
-
-QFont PageFont(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-QString Q(const std::string& text) { return PageText(text); }
 
 std::string WattsText(const LuminaireInfo& info) {
   if (!info.inputWatts || !std::isfinite(*info.inputWatts)) return "not given";
@@ -49,9 +40,9 @@ std::string WattsText(const LuminaireInfo& info) {
 // it would reach past `width`.
 void FieldLine(QPainter& painter, double x, double y, double width, const QString& label, const QString& value) {
   constexpr double kLabelWidth = 260;
-  painter.setFont(PageFont(32, true));
+  painter.setFont(FontOfSize(32, true));
   painter.drawText(QRectF(x, y, kLabelWidth, 46), Qt::AlignLeft | Qt::AlignVCenter, label);
-  const QFont font = PageFont(32);
+  const QFont font = FontOfSize(32);
   painter.setFont(font);
   const QString shown = QFontMetricsF(font).elidedText(value, Qt::ElideRight, width - kLabelWidth - 4);
   painter.drawText(QRectF(x + kLabelWidth, y, width - kLabelWidth, 46), Qt::AlignLeft | Qt::AlignVCenter, shown);
@@ -95,10 +86,10 @@ std::string GivenOr(const std::string& text) { return text.empty() ? std::string
 
 void PaintFirstPage(QPainter& painter, const ReportContent& content, const DiagramData& data) {
   const double width = kReportPageSize.width() - 2 * kMargin;
-  painter.setFont(PageFont(64, true));
+  painter.setFont(FontOfSize(64, true));
   painter.drawText(QRectF(kMargin, kMargin, width, 80), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Photometric report"));
-  painter.setFont(PageFont(30));
+  painter.setFont(FontOfSize(30));
   painter.setPen(QColor(70, 70, 70));
   painter.drawText(QRectF(kMargin, kMargin + 84, width, 40), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8("Of what: ") + Q(OriginText(data)));
@@ -203,7 +194,7 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportContent&
     PaintFirstPage(painter, content, data);
   }
   const double width = kReportPageSize.width() - 2 * kMargin;
-  painter.setFont(PageFont(26));
+  painter.setFont(FontOfSize(26));
   painter.setPen(QColor(90, 90, 90));
   painter.drawText(QRectF(kMargin, kReportPageSize.height() - kMargin - 40, width, 40),
                    Qt::AlignLeft | Qt::AlignVCenter, Q(FooterText(data)));

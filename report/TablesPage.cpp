@@ -13,6 +13,7 @@
 #include "datasheet/DatasheetText.h"
 #include "model/PhotometryText.h"
 #include "model/SheetNumbers.h"
+#include "report/DiagramStyle.h"
 #include "report/LabelRoom.h"
 #include "report/PageText.h"
 #include "report/Report.h"
@@ -22,16 +23,6 @@ namespace {
 constexpr double kMargin = 150;
 const QColor kGrid(176, 176, 176);
 const QColor kRule(120, 120, 120);
-
-QString Q(const std::string& text) { return PageText(text); }
-
-QFont Font(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // A share 0..1 as a percentage with one decimal, "n/a" when not finite.
 std::string Percent(double share, int decimals = 1) {
@@ -72,7 +63,7 @@ class Fitted {
 
 // A heading in page units.
 void Heading(QPainter& painter, double x, double y, double width, const QString& text) {
-  painter.setFont(Font(36, true));
+  painter.setFont(FontOfSize(36, true));
   painter.setPen(Qt::black);
   painter.drawText(QRectF(x, y, width, 50), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
@@ -82,7 +73,7 @@ double Pairs(QPainter& painter, double x, double y, double width,
              const std::vector<std::pair<std::string, std::string>>& rows) {
   const double rowHeight = 42;
   for (const auto& [label, value] : rows) {
-    painter.setFont(Font(29));
+    painter.setFont(FontOfSize(29));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(x, y, width * 0.55, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, Q(label));
     painter.drawText(QRectF(x + width * 0.55, y, width * 0.45, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
@@ -97,7 +88,7 @@ double Pairs(QPainter& painter, double x, double y, double width,
 void PaintFileZonalTable(QPainter& painter, const QRectF& box, const DatasheetTables& tables) {
   const Fitted fitted(painter, box, kFileZonalSize);
   painter.setPen(Qt::black);
-  painter.setFont(Font(16, true));
+  painter.setFont(FontOfSize(16, true));
   painter.drawText(QRectF(8, 2, 504, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zonal lumens"));
   const double columns[] = {10, 100, 200, 310, 420};
   const double widths[] = {90, 90, 100, 100, 95};
@@ -110,9 +101,9 @@ void PaintFileZonalTable(QPainter& painter, const QRectF& box, const DatasheetTa
     }
     y += rowHeight;
   };
-  painter.setFont(Font(12, true));
+  painter.setFont(FontOfSize(12, true));
   row({"zone", "flux", "0 to zone", "of luminaire", "of lamps"});
-  painter.setFont(Font(12));
+  painter.setFont(FontOfSize(12));
   for (const ZonalLumensRow& z : tables.zonalLumens) {
     row({DatasheetNumber(z.fromDeg, 0) + "\u2013" + DatasheetNumber(z.toDeg, 0) + kDegreeSign,
          Whole(z.lm, 100, "lm"), Whole(z.cumulativeLm, 100, "lm"),
@@ -124,7 +115,7 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
   const Fitted fitted(painter, box, kFloorSize);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::black);
-  painter.setFont(Font(16, true));
+  painter.setFont(FontOfSize(16, true));
   const QString title = QStringLiteral("Illuminance on the floor (lx), h = ") + Q(SheetNumber(floor.heightM)) +
                         QStringLiteral(" m");
   painter.drawText(QRectF(8, 2, 504, 24), Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -136,7 +127,7 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
                    square.bottom() - (p.y + half) / (2 * half) * square.height());
   };
   // The grid every h, labelled in metres.
-  painter.setFont(Font(11));
+  painter.setFont(FontOfSize(11));
   for (int k = -2; k <= 2; ++k) {
     const double metres = k * floor.heightM;
     const QPointF p = at({metres, metres});
@@ -171,7 +162,7 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
   }
   painter.restore();
   LabelRoom room;
-  const QFont labelFont = Font(11);
+  const QFont labelFont = FontOfSize(11);
   painter.setFont(labelFont);
   for (std::size_t i = 0; i < floor.isolux.size(); ++i) {
     const QPolygonF& line = lines[i];
@@ -192,27 +183,28 @@ void PaintFloorIlluminance(QPainter& painter, const QRectF& box, const FloorIllu
   painter.setBrush(Qt::black);
   painter.drawEllipse(at({0, 0}), 2.5, 2.5);
   painter.setBrush(Qt::NoBrush);
-  painter.setFont(Font(12));
+  painter.setFont(FontOfSize(12));
   painter.drawText(QRectF(20, 510, 500, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Straight below: ") + Q(SheetQuantity(floor.nadirLux, "lx")) +
                        QStringLiteral("; lines at 1-2-5 steps; direct light only, E = I cos\u00B3\u03B3 / h\u00B2"));
 }
 
-void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const DiagramData& data,
-                     const PhotometricData& subject, const DatasheetTables& tables, const FloorIlluminance& floor) {
-  (void)subject;
-  const double width = kReportPageSize.width() - 2 * kMargin;
+namespace {
+
+// "Tables" and what they are of.
+void PaintTablesTitle(QPainter& painter, double width, const LuminaireInfo& shown, const DiagramData& data) {
   painter.setPen(Qt::black);
-  painter.setFont(Font(64, true));
+  painter.setFont(FontOfSize(64, true));
   painter.drawText(QRectF(kMargin, kMargin, width, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tables"));
-  painter.setFont(Font(30));
+  painter.setFont(FontOfSize(30));
   painter.setPen(QColor(70, 70, 70));
   painter.drawText(QRectF(kMargin, kMargin + 84, width, 40), Qt::AlignLeft | Qt::AlignVCenter,
                    Q(FieldText(shown.luminaire, kDefaultLuminaire) + "; " + OriginText(data)));
+}
 
-  const double column = (width - 80) / 2;
-  const double right = kMargin + column + 80;
-  double y = kMargin + 150;
+// The flux, efficacy, LOR, flux code and spacing criterion under their
+// heading at `y`; returns the height reached.
+double PaintFluxFigures(QPainter& painter, double y, double column, const DatasheetTables& tables) {
   Heading(painter, kMargin, y, column, QStringLiteral("Flux and efficacy"));
   const auto& code = tables.cieFluxCode;
   std::string cie;
@@ -220,58 +212,59 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     if (i > 0) cie += ' ';
     cie += std::to_string(code[i]);
   }
-  double leftY = Pairs(painter, kMargin, y + 56, column,
-                       {{"Luminaire flux", Whole(tables.fluxLm, 100, "lm")},
-                        {"Downward, upward", Whole(tables.downwardFluxLm, 100, "lm") + ", " +
-                                                 Whole(tables.upwardFluxLm, 100, "lm")},
-                        {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Whole(tables.lampFluxLm, 100, "lm")
-                                                                        : std::string("absolute photometry")},
-                        {"Input watts", tables.inputWatts > 0 ? SheetQuantity(tables.inputWatts, "W") : "not given"},
-                        {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Whole(tables.efficacyLmPerW, 10, "lm/W")
-                                                                          : std::string("not given")},
-                        {"LOR, DLOR, ULOR", Percent(tables.lor) + ", " + Percent(tables.dlor) + ", " +
-                                                Percent(tables.ulor)},
-                        {"CIE flux code", cie},
-                        {"Spacing criterion C0, C90", Fixed(tables.spacing.c0, 2) + ", " + Fixed(tables.spacing.c90, 2)},
-                        {"Spacing criterion, diagonal", Fixed(tables.spacing.diagonal, 2)}});
+  return Pairs(painter, kMargin, y + 56, column,
+               {{"Luminaire flux", Whole(tables.fluxLm, 100, "lm")},
+                {"Downward, upward", Whole(tables.downwardFluxLm, 100, "lm") + ", " +
+                                         Whole(tables.upwardFluxLm, 100, "lm")},
+                {"Lamp flux", std::isfinite(tables.lampFluxLm) ? Whole(tables.lampFluxLm, 100, "lm")
+                                                                : std::string("absolute photometry")},
+                {"Input watts", tables.inputWatts > 0 ? SheetQuantity(tables.inputWatts, "W") : "not given"},
+                {"Efficacy", std::isfinite(tables.efficacyLmPerW) ? Whole(tables.efficacyLmPerW, 10, "lm/W")
+                                                                  : std::string("not given")},
+                {"LOR, DLOR, ULOR", Percent(tables.lor) + ", " + Percent(tables.dlor) + ", " +
+                                        Percent(tables.ulor)},
+                {"CIE flux code", cie},
+                {"Spacing criterion C0, C90", Fixed(tables.spacing.c0, 2) + ", " + Fixed(tables.spacing.c90, 2)},
+                {"Spacing criterion, diagonal", Fixed(tables.spacing.diagonal, 2)}});
+}
 
-  // Luminance, below the figures.
-  leftY += 30;
-  Heading(painter, kMargin, leftY, column, QStringLiteral("Luminance (cd/m\u00B2)"));
-  leftY += 56;
-  painter.setFont(Font(29, true));
+// The luminance at the table's γ in C0 and C90 under its heading at `y`;
+// returns the height reached.
+double PaintLuminanceTable(QPainter& painter, double y, double column, const DatasheetTables& tables) {
+  Heading(painter, kMargin, y, column, QStringLiteral("Luminance (cd/m\u00B2)"));
+  y += 56;
+  painter.setFont(FontOfSize(29, true));
   const double cells[] = {kMargin, kMargin + column * 0.4, kMargin + column * 0.7};
   const auto luminanceRow = [&](const QString& a, const QString& b, const QString& c) {
-    painter.drawText(QRectF(cells[0], leftY, column * 0.4, 42), Qt::AlignLeft | Qt::AlignVCenter, a);
-    painter.drawText(QRectF(cells[1], leftY, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, b);
-    painter.drawText(QRectF(cells[2], leftY, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, c);
-    leftY += 42;
+    painter.drawText(QRectF(cells[0], y, column * 0.4, 42), Qt::AlignLeft | Qt::AlignVCenter, a);
+    painter.drawText(QRectF(cells[1], y, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, b);
+    painter.drawText(QRectF(cells[2], y, column * 0.3, 42), Qt::AlignRight | Qt::AlignVCenter, c);
+    y += 42;
   };
   luminanceRow(QStringLiteral("\u03B3"), QStringLiteral("C0"), QStringLiteral("C90"));
-  painter.setFont(Font(29));
+  painter.setFont(FontOfSize(29));
   if (!tables.luminance.given) {
-    painter.drawText(QRectF(kMargin, leftY, column, 42), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(kMargin, y, column, 42), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("not given: the file gives no luminous opening"));
-    leftY += 42;
+    y += 42;
   } else {
     for (std::size_t i = 0; i < LuminanceTable::kGammaDeg.size(); ++i) {
       luminanceRow(Q(DatasheetNumber(LuminanceTable::kGammaDeg[i], 0) + kDegreeSign),
                    Q(Fixed(tables.luminance.c0[i], 0)), Q(Fixed(tables.luminance.c90[i], 0)));
     }
   }
+  return y;
+}
 
-  // The zonal lumens on the right, with their own title.
-  PaintFileZonalTable(painter, QRectF(right, y, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
-                      tables);
-  y = std::max(leftY, y + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
-
-  // The coefficients of utilisation across the page.
+// The coefficients of utilisation across the page under their heading at
+// `y`; returns the height reached.
+double PaintCuTable(QPainter& painter, double y, double width, const DatasheetTables& tables) {
   Heading(painter, kMargin, y, width,
           QStringLiteral("Coefficients of utilisation (%), zonal cavity method, floor cavity 20 %"));
   y += 56;
   const double first = 200;
   const double cell = (width - first) / static_cast<double>(CuTable::kColumns);
-  painter.setFont(Font(26, true));
+  painter.setFont(FontOfSize(26, true));
   painter.drawText(QRectF(kMargin, y, first, 38), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ceiling"));
   painter.drawText(QRectF(kMargin, y + 38, first, 38), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("wall / RCR"));
   for (std::size_t c = 0; c < CuTable::kColumns; ++c) {
@@ -287,7 +280,7 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
   painter.setPen(QPen(kRule, 2));
   painter.drawLine(QPointF(kMargin, y), QPointF(kMargin + width, y));
   painter.setPen(Qt::black);
-  painter.setFont(Font(26));
+  painter.setFont(FontOfSize(26));
   for (std::size_t r = 0; r < CuTable::kRows; ++r) {
     painter.drawText(QRectF(kMargin, y, first, 36), Qt::AlignLeft | Qt::AlignVCenter, QString::number(r));
     for (std::size_t c = 0; c < CuTable::kColumns; ++c) {
@@ -296,16 +289,18 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
     }
     y += 36;
   }
-  y += 30;
+  return y;
+}
 
-  // The floor's illuminance, filling the rest of the page.
+// The floor's illuminance from `y` to the foot of the page, and beside it
+// how the tables were made.
+void PaintFloorWithNote(QPainter& painter, double y, double width, const FloorIlluminance& floor) {
   const double bottom = kReportPageSize.height() - kMargin - 60;
   const double height = bottom - y;
   const double pictureWidth = std::min(width, height * kFloorSize.width() / kFloorSize.height());
   PaintFloorIlluminance(painter, QRectF(kMargin, y, pictureWidth, height), floor);
-  // Beside it, how the tables were made.
   const double noteX = kMargin + pictureWidth + 40;
-  painter.setFont(Font(26));
+  painter.setFont(FontOfSize(26));
   painter.setPen(QColor(60, 60, 60));
   painter.drawText(QRectF(noteX, y + 60, kMargin + width - noteX, height - 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                    QStringLiteral("Zonal lumens and LOR from the whole table, linear between the file's angles. "
@@ -313,4 +308,24 @@ void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const Diagra
                                   "lamps' flux (of the luminaire's own flux for absolute photometry). Spacing "
                                   "criterion by the IES definition. Luminance over the luminous opening's projected "
                                   "area. The floor: one luminaire, direct light only."));
+}
+
+}  // namespace
+
+void PaintTablesPage(QPainter& painter, const LuminaireInfo& shown, const DiagramData& data,
+                     const PhotometricData& subject, const DatasheetTables& tables, const FloorIlluminance& floor) {
+  (void)subject;
+  const double width = kReportPageSize.width() - 2 * kMargin;
+  PaintTablesTitle(painter, width, shown, data);
+  // The figures and, below them, the luminance on the left; the zonal
+  // lumens on the right, with their own title.
+  const double column = (width - 80) / 2;
+  const double right = kMargin + column + 80;
+  double y = kMargin + 150;
+  const double leftY = PaintLuminanceTable(painter, PaintFluxFigures(painter, y, column, tables) + 30, column, tables);
+  PaintFileZonalTable(painter, QRectF(right, y, column, column * kFileZonalSize.height() / kFileZonalSize.width()),
+                      tables);
+  y = std::max(leftY, y + column * kFileZonalSize.height() / kFileZonalSize.width()) + 30;
+  y = PaintCuTable(painter, y, width, tables) + 30;
+  PaintFloorWithNote(painter, y, width, floor);
 }

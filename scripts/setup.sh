@@ -17,6 +17,9 @@ PROJECT1_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x
   dpkg-dev shared-mime-info file lintian)
 # The report's PDF read back as text (pdftotext) and its page as an image.
 PROJECT1_TEST_PACKAGES+=(poppler-utils)
+# The list of the functions a start runs (bench/startup/start-path-order,
+# valgrind's callgrind).
+PROJECT1_TEST_PACKAGES+=(valgrind)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,20 +1,5 @@
 #include "shell/DiagramsSource.h"
 
-#include "edit/LoadedFile.h"
-#include "formats/ExportFormats.h"
-#include "model/LightModel.h"
-
-DiagramSubject TDiagramsSource::Subject() const {
-  DiagramSubject subject;
-  subject.curve = IntensityCurve;
-  const std::optional<LoadedFile>& loaded = controller_.Document().loaded;
-  if (!loaded) return subject;
-  subject.fileName = loaded->fileName;
-  subject.edited = !controller_.LoadedCurveUnedited();
-  if (!subject.edited) subject.file = loaded->data;
-  return subject;
-}
-
 DiagramData TDiagramsSource::Data() {
   const DiagramSubject subject = Subject();
   if (!subject.file) return DiagramDataOf(subject, units_);
@@ -28,9 +13,9 @@ DiagramData TDiagramsSource::Data() {
   return *cached_;
 }
 
-ReportContent TDiagramsSource::ReportOf(const LuminaireInfo& info) const {
-  const DiagramSubject subject = Subject();
-  ReportContent content{subject.curve, info, TodaysDate()};
+ReportContent TDiagramsSource::ReportOf(const DiagramSubject& subject, const LuminaireInfo& info,
+                                       const IssueDate& date) const {
+  ReportContent content{subject.curve, info, date};
   content.file = subject.file;
   content.fileName = subject.fileName;
   content.edited = subject.edited;

@@ -16,7 +16,7 @@ class TDiagramsSource {
  public:
   explicit TDiagramsSource(const EditorController& controller) : controller_(controller) {}
 
-  DiagramSubject Subject() const;
+  DiagramSubject Subject() const { return controller_.Subject(); }
 
   // The units chosen in the Diagrams window; candela at the start, kept
   // while the window is closed.
@@ -27,9 +27,9 @@ class TDiagramsSource {
   // is computed once for each file and unit, not at every frame.
   DiagramData Data();
 
-  // The report of what the window shows, describing the luminaire as
-  // `info`, dated today.
-  ReportContent ReportOf(const LuminaireInfo& info) const;
+  // The report of `subject` in the chosen units, describing the luminaire
+  // as `info`, dated `date`.
+  ReportContent ReportOf(const DiagramSubject& subject, const LuminaireInfo& info, const IssueDate& date) const;
 
  private:
   const EditorController& controller_;

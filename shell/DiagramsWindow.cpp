@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "edit/EditorController.h"
-#include "model/LightModel.h"
+#include "model/Curve.h"
 #include "model/Photometry.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
@@ -88,7 +88,7 @@ void TDiagramsWindow::CurveChanged() {
 void TDiagramsWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  shown_ = IntensityCurve;
+  shown_ = controller_.CurveNow();
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
   DiagramData diagrams = source_.Data();
   // The curve in candela is drawn on the scale the pointer edits it by.
@@ -100,7 +100,7 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
 PolarFrame TDiagramsWindow::Frame() const {
   const QRectF drawing = QRectF(0, 0, width(), std::max(1, height() - kButtonRow)).adjusted(8, 8, -8, 0);
   const PolarPlacement placed = PolarPlacementInSheet(drawing);
-  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, ComputePhotometry(IntensityCurve).peakCd);
+  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, ComputePhotometry(controller_.CurveNow()).peakCd);
   return {placed.centre.x(), placed.centre.y(), placed.radius, scale};
 }
 

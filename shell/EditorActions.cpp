@@ -17,50 +17,44 @@
 #include "shell/Application.h"
 #include "shell/FileSystemNames.h"
 
-namespace {
-
-QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
-  QList<QKeySequence> sequences;
-  for (const QKeyCombination key : keys) sequences << QKeySequence(key);
-  return sequences;
-}
-
-}  // namespace
-
 TEditorActions::TEditorActions(QWidget* window, EditorController& controller,
                                std::initializer_list<QPushButton*> buttons)
     : QObject(window), window_(window), controller_(controller) {
-  UndoAction = AddEntry(QStringLiteral("Undo"), Keys({Qt::CTRL | Qt::Key_Z}), [this] { controller_.Undo(); });
-  RedoAction = AddEntry(QStringLiteral("Redo"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
-                        [this] { controller_.Redo(); });
-  AddSeparator();
-  SaveAction = AddEntry(QString::fromUtf8("Save\u2026"), Keys({Qt::CTRL | Qt::Key_S}), [this] { controller_.Save(); });
-  LoadAction = AddEntry(QString::fromUtf8("Load\u2026"), Keys({Qt::CTRL | Qt::Key_O}), [this] { controller_.Load(); });
-  ResetAction = AddEntry(QStringLiteral("Reset"), {}, [this] { controller_.Reset(); });
   window->installEventFilter(this);
   window->setAcceptDrops(true);
   for (QPushButton* button : buttons) button->installEventFilter(this);
 }
 
-QAction* TEditorActions::AddEntry(const QString& text, const QList<QKeySequence>& shortcuts,
-                                  std::function<void()> work) {
-  auto* action = new QAction(text, window_);
-  action->setShortcuts(shortcuts);
+void TEditorActions::AddEntries(const std::vector<TMenuEntry>& table) {
+  for (const TMenuEntry& entry : table) {
+    QAction* action = entry.caption != nullptr ? AddEntry(entry) : nullptr;
+    entries_.push_back(action);
+    if (menu_ == nullptr) continue;
+    if (action != nullptr) menu_->addAction(action);
+    else menu_->addSeparator();
+  }
+}
+
+QAction* TEditorActions::AddEntry(const TMenuEntry& entry) {
+  auto* action = new QAction(QString::fromUtf8(entry.caption), window_);
+  action->setShortcuts(entry.shortcuts);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
-  connect(action, &QAction::triggered, this, [this, work = std::move(work)] {
-    if (controller_.Dragging()) return;
+  connect(action, &QAction::triggered, this, [this, work = entry.call] {
+    if (controller_.Dragging() || !work) return;
     RunHandler(work);
   });
   window_->addAction(action);
-  entries_.push_back(action);
-  if (menu_ != nullptr) menu_->addAction(action);
+  if (entry.enabledWhen) conditional_.emplace_back(action, entry.enabledWhen);
   return action;
 }
 
-void TEditorActions::AddSeparator() {
-  entries_.push_back(nullptr);
-  if (menu_ != nullptr) menu_->addSeparator();
+QAction* TEditorActions::Entry(std::string_view caption) const {
+  const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  for (QAction* entry : entries_) {
+    if (entry != nullptr && entry->text() == text) return entry;
+  }
+  return nullptr;
 }
 
 QMenu& TEditorActions::ContextMenu() {
@@ -70,19 +64,17 @@ QMenu& TEditorActions::ContextMenu() {
     if (entry != nullptr) menu_->addAction(entry);
     else menu_->addSeparator();
   }
-  // The menu offers Undo and Redo only when there is something to do; the
-  // shortcuts stay live (they do nothing then).
+  // The menu offers some entries only at times (Undo and Redo when there is
+  // something to do); their shortcuts stay live (they do nothing then).
   connect(menu_, &QMenu::aboutToHide, this, [this] {
-    UndoAction->setEnabled(true);
-    RedoAction->setEnabled(true);
+    for (const auto& [action, enabled] : conditional_) action->setEnabled(true);
   });
   return *menu_;
 }
 
 void TEditorActions::PopupContextMenu(const QPoint& globalPos) {
   if (controller_.Dragging()) return;
-  UndoAction->setEnabled(controller_.CanUndo());
-  RedoAction->setEnabled(controller_.CanRedo());
+  for (const auto& [action, enabled] : conditional_) action->setEnabled(enabled());
   ContextMenu().popup(globalPos);
 }
 

@@ -4,11 +4,12 @@
 // redo of whole actions (a drag from press to release, Reset, Load), and
 // opening a file dropped on the window.
 //
-// Every entry is a QAction on the window, so that its shortcut works
-// wherever the focus is in it, and an entry of the context menu, which
-// shows the shortcut. An entry does nothing while a drag is in progress;
-// its work runs through RunHandler, which shows an escaping error. The
-// entries' work is the controller's (edit/EditorController.h).
+// The menu is built from one table of entries (shell/MenuEntry.h; the
+// main window's is shell/MenuCommands.h). Every entry is a QAction on the
+// window, so that its shortcut works wherever the focus is in it, and an
+// entry of the context menu, which shows the shortcut. An entry does
+// nothing while a drag is in progress; its work runs through RunHandler,
+// which shows an escaping error.
 
 #include <QKeySequence>
 #include <QObject>
@@ -16,7 +17,11 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "shell/MenuEntry.h"
 
 class EditorController;
 class QAction;
@@ -31,24 +36,19 @@ class TEditorActions : public QObject {
   // presses them; the menu key on them opens the window's menu).
   TEditorActions(QWidget* window, EditorController& controller, std::initializer_list<QPushButton*> buttons);
 
-  // Adds an entry at the end of the context menu, with its shortcut (none
-  // when empty) active in the whole window. `work` runs when it is chosen.
-  QAction* AddEntry(const QString& text, const QList<QKeySequence>& shortcuts,
-                    std::function<void()> work);
-  void AddSeparator();
+  // Adds the entries of `table` at the end of the context menu, in order.
+  void AddEntries(const std::vector<TMenuEntry>& table);
+  // The action of the entry captioned `caption` (UTF-8); null when there is
+  // none.
+  QAction* Entry(std::string_view caption) const;
 
-  QAction* UndoAction;   // Ctrl+Z
-  QAction* RedoAction;   // Ctrl+Shift+Z, Ctrl+Y
-  QAction* SaveAction;   // Ctrl+S: Save, as the "Save" button does
-  QAction* LoadAction;   // Ctrl+O: Load, as the "Load" button does
-  QAction* ResetAction;  // Reset, as the "Reset" button does
   // The context menu: its entries, in order. Built on first use (the first
   // popup), with the entries and separators added until then: a QMenu costs
   // memory and start-up work that the window's first frame does not need.
   QMenu& ContextMenu();
 
-  // Opens the context menu at a global position: Undo and Redo enabled only
-  // when there is a step to undo or redo. Nothing while dragging.
+  // Opens the context menu at a global position, each entry enabled as its
+  // enabledWhen says. Nothing while dragging.
   void PopupContextMenu(const QPoint& globalPos);
 
   // The name of the one local file (not a folder) that `data` carries, as
@@ -59,6 +59,7 @@ class TEditorActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QAction* AddEntry(const TMenuEntry& entry);
   bool FilterWindowEvent(QEvent* event);
   bool FilterButtonEvent(QObject* button, QEvent* event);
 
@@ -66,5 +67,7 @@ class TEditorActions : public QObject {
   EditorController& controller_;
   // The menu's entries in order, a null pointer for a separator.
   std::vector<QAction*> entries_;
+  // The entries offered only at times, and when.
+  std::vector<std::pair<QAction*, std::function<bool()>>> conditional_;
   QMenu* menu_ = nullptr;
 };

@@ -13,9 +13,8 @@
 
 #include "datasheet/DatasheetText.h"
 #include "edit/EditorController.h"
-#include "model/LightModel.h"
+#include "model/Curve.h"
 #include "photometric/CurveData.h"
-#include "shell/EditorActions.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ Room TRoomForm::FieldsRoom() const {
 
 void TRoomForm::Recompute() {
   const Room room = FieldsRoom();
-  Shown = ComputeRoom(PhotometricDataOfCurve(IntensityCurve), room);
+  Shown = ComputeRoom(PhotometricDataOfCurve(controller_.CurveNow()), room);
   if (!Shown.valid) {
     Illuminance->setText(QStringLiteral("none"));
     Details->setText(QStringLiteral("The work plane must lie below the ceiling."));
@@ -136,22 +135,4 @@ void TRoomForm::Recompute() {
   Details->setText(Text("RCR " + DatasheetNumber(Shown.rcr, 2) + ", CU " + DatasheetNumber(Shown.cu, 2) +
                         " of the luminaire's " + figure(Shown.fluxLm) + " lm\nfloor cavity reflectance " +
                         DatasheetNumber(100 * Shown.floorCavityReflectance, 0) + " %"));
-}
-
-TRoomCommands::TRoomCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
-    : QObject(window), window_(window), controller_(controller) {
-  Action = actions.AddEntry(QString::fromUtf8(kRoomEntryCaption), {}, [this] { ToggleRoom(); });
-}
-
-TRoomCommands::~TRoomCommands() { delete Form; }
-
-void TRoomCommands::ToggleRoom() {
-  if (Form == nullptr) Form = new TRoomForm(window_, controller_);
-  if (Form->isVisible()) {
-    Form->close();
-    return;
-  }
-  Form->Recompute();
-  Form->show();
-  Form->raise();
 }

@@ -13,20 +13,16 @@
 //
 // The numbers read and show "." as the decimal point whatever the locale.
 
-#include <QObject>
 #include <QWidget>
 
 #include "datasheet/DatasheetTables.h"
 
 class EditorController;
-class QAction;
 class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
 class QTimer;
-class TEditorActions;
 
-inline constexpr const char* kRoomEntryCaption = "Room\u2026";
 inline constexpr const char* kRoomCaption = "Room";
 inline constexpr int kRoomFrameMs = 16;
 
@@ -59,23 +55,4 @@ class TRoomForm : public QWidget {
   EditorController& controller_;
   int listener_;
   QTimer* frame_;
-};
-
-class TRoomCommands : public QObject {
- public:
-  // Adds the entry at the end of the context menu of `actions`; the form
-  // belongs to `window` and goes with these commands, which must go before
-  // `controller`.
-  TRoomCommands(QWidget* window, EditorController& controller, TEditorActions& actions);
-  ~TRoomCommands() override;
-
-  // Opens the form (built when first opened), or closes it when it is open.
-  void ToggleRoom();
-
-  TRoomForm* Form = nullptr;
-  QAction* Action;
-
- private:
-  QWidget* window_;
-  EditorController& controller_;
 };

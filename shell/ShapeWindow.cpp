@@ -27,8 +27,8 @@
 #include "platform/InOutError.h"
 #include "render/Readout.h"
 #include "shell/Application.h"
-#include "shell/EditorActions.h"
 #include "shell/ValueTable.h"
+#include "shell/WindowPlacement.h"
 
 namespace {
 
@@ -80,26 +80,7 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
   Ratio = NumberField(this, 2);
   Cutoff = NumberField(this, 70);
   Exponent = NumberField(this, 1);
-
-  Points = new TKeyPointGrid(0, 2, this);
-  Points->setHorizontalHeaderLabels({Q("Angle (\u00B0)"), Q("Intensity (cd)")});
-  Points->verticalHeader()->hide();
-  Points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Points->verticalHeader()->setDefaultSectionSize(Points->fontMetrics().height() + 4);
-  Points->OnPaste = [this] { RunHandler([this] { PasteKeyPoints(); }); };
-  SetPoints({{0, 1000}, {20, 800}, {40, 100}, {60, 5}, {90, 1}});
-  auto* addPoint = new QPushButton(Q("Add point"), this);
-  auto* removePoint = new QPushButton(Q("Remove point"), this);
-  auto* pointsPage = new QWidget(this);
-  auto* pointsLayout = new QVBoxLayout(pointsPage);
-  pointsLayout->setContentsMargins(0, 0, 0, 0);
-  pointsLayout->addWidget(Points);
-  auto* pointButtons = new QHBoxLayout;
-  pointButtons->addWidget(addPoint);
-  pointButtons->addWidget(removePoint);
-  pointButtons->addStretch();
-  pointsLayout->addLayout(pointButtons);
-  pointsLayout->addWidget(new QLabel(Q("Ctrl+V pastes rows of angle and candela."), pointsPage));
+  QWidget* pointsPage = KeyPointsPage();
 
   pages_ = new QStackedWidget(this);
   pages_->addWidget(FormPage(this, {{"Beam angle (\u00B0, 50 %):", Beam}, {"Field angle (\u00B0, 10 %):", Field}}));
@@ -124,6 +105,59 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
   warning.setColor(QPalette::WindowText, Qt::darkRed);
   Message->setPalette(warning);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(KindBox);
+  layout->addWidget(pages_);
+  layout->addLayout(levelRow);
+  layout->addWidget(Figures);
+  layout->addWidget(Message);
+  layout->addStretch();
+  layout->addLayout(ButtonRow());
+  resize(340, 420);
+  ConnectPreview();
+}
+
+QWidget* TShapeWindow::KeyPointsPage() {
+  Points = new TKeyPointGrid(0, 2, this);
+  Points->setHorizontalHeaderLabels({Q("Angle (\u00B0)"), Q("Intensity (cd)")});
+  Points->verticalHeader()->hide();
+  Points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Points->verticalHeader()->setDefaultSectionSize(Points->fontMetrics().height() + 4);
+  Points->OnPaste = [this] { RunHandler([this] { PasteKeyPoints(); }); };
+  SetPoints({{0, 1000}, {20, 800}, {40, 100}, {60, 5}, {90, 1}});
+  auto* addPoint = new QPushButton(Q("Add point"), this);
+  auto* removePoint = new QPushButton(Q("Remove point"), this);
+  auto* page = new QWidget(this);
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(Points);
+  auto* pointButtons = new QHBoxLayout;
+  pointButtons->addWidget(addPoint);
+  pointButtons->addWidget(removePoint);
+  pointButtons->addStretch();
+  pageLayout->addLayout(pointButtons);
+  pageLayout->addWidget(new QLabel(Q("Ctrl+V pastes rows of angle and candela."), page));
+
+  // A new row is edited at once; it previews once it holds numbers.
+  connect(addPoint, &QPushButton::clicked, this, [this] {
+    filling_ = true;
+    const int row = Points->rowCount();
+    Points->insertRow(row);
+    Points->setItem(row, 0, new QTableWidgetItem);
+    Points->setItem(row, 1, new QTableWidgetItem);
+    filling_ = false;
+    Points->setCurrentCell(row, 0);
+    Points->editItem(Points->item(row, 0));
+  });
+  connect(removePoint, &QPushButton::clicked, this, [this] {
+    if (Points->currentRow() < 0) return;
+    Points->removeRow(Points->currentRow());
+    RunHandler([this] { Preview(); });
+  });
+  return page;
+}
+
+QHBoxLayout* TShapeWindow::ButtonRow() {
   Lambertian = new QPushButton(Q("Lambertian"), this);
   Uniform = new QPushButton(Q("Uniform"), this);
   ApplyButton = new QPushButton(Q("Apply"), this);
@@ -135,17 +169,12 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
   buttons->addStretch();
   buttons->addWidget(ApplyButton);
   buttons->addWidget(CancelButton);
+  connect(ApplyButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  return buttons;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(KindBox);
-  layout->addWidget(pages_);
-  layout->addLayout(levelRow);
-  layout->addWidget(Figures);
-  layout->addWidget(Message);
-  layout->addStretch();
-  layout->addLayout(buttons);
-  resize(340, 420);
-
+void TShapeWindow::ConnectPreview() {
   const auto preview = [this] { RunHandler([this] { Preview(); }); };
   connect(KindBox, &QComboBox::currentIndexChanged, this, [this, preview](int kind) {
     pages_->setCurrentIndex(kind);
@@ -160,21 +189,6 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
   connect(Points, &QTableWidget::itemChanged, this, [this, preview] {
     if (!filling_) preview();
   });
-  connect(addPoint, &QPushButton::clicked, this, [this, preview] {
-    filling_ = true;
-    const int row = Points->rowCount();
-    Points->insertRow(row);
-    Points->setItem(row, 0, new QTableWidgetItem);
-    Points->setItem(row, 1, new QTableWidgetItem);
-    filling_ = false;
-    Points->setCurrentCell(row, 0);
-    Points->editItem(Points->item(row, 0));
-  });
-  connect(removePoint, &QPushButton::clicked, this, [this, preview] {
-    if (Points->currentRow() < 0) return;
-    Points->removeRow(Points->currentRow());
-    preview();
-  });
   connect(Lambertian, &QPushButton::clicked, this, [this, preview] {
     Exponent->setText(LocaleNumber(1));
     if (KindBox->currentIndex() == kCosine) preview();
@@ -184,15 +198,12 @@ TShapeWindow::TShapeWindow(QWidget* owner, EditorController& controller)
     if (KindBox->currentIndex() == kUniform) preview();
     else KindBox->setCurrentIndex(kUniform);
   });
-  connect(ApplyButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TShapeWindow::Open() {
   // Beside the main window, the first time, so that the preview shows there.
   if (!placed_ && parentWidget() != nullptr) {
-    const QRect main = parentWidget()->frameGeometry();
-    move(main.right() + 8, main.top());
+    PlaceBeside(*this, *parentWidget());
     placed_ = true;
   }
   show();
@@ -294,15 +305,4 @@ void TShapeWindow::done(int result) {
     else controller_.CancelPreview();
   });
   QDialog::done(result);
-}
-
-TShapeCommands::TShapeCommands(QWidget* window, EditorController& controller, TEditorActions& actions)
-    : QObject(window), owner_(window), controller_(controller) {
-  ShapeAction = actions.AddEntry(Q(kShapeEntryCaption), {}, [this] { ShapeClick(); });
-  ShapeAction->setObjectName(Q(kShapeActionName));
-}
-
-void TShapeCommands::ShapeClick() {
-  if (window_ == nullptr) window_ = new TShapeWindow(owner_, controller_);
-  window_->Open();
 }

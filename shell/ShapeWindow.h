@@ -15,7 +15,6 @@
 // or pasted (Ctrl+V: rows of angle and candela, read by the tables' rules).
 
 #include <QDialog>
-#include <QObject>
 #include <QTableWidget>
 #include <functional>
 #include <string>
@@ -25,15 +24,13 @@
 #include "model/Curve.h"
 
 class EditorController;
-class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class TEditorActions;
 
-inline constexpr const char* kShapeEntryCaption = "Shape\u2026";
 // The object name of the context menu's entry, by which the Values window
 // finds it among the main window's actions.
 inline constexpr const char* kShapeActionName = "shapeAction";
@@ -81,6 +78,12 @@ class TShapeWindow : public QDialog {
   void done(int result) override;
 
  private:
+  // The parts of the window, built once by the constructor: the key-point
+  // page with its buttons, the row of buttons at the foot, and the
+  // connections that preview every change.
+  QWidget* KeyPointsPage();
+  QHBoxLayout* ButtonRow();
+  void ConnectPreview();
   // The curve the numbers make; throws ShapeError with the reason.
   Curve Made() const;
   double NumberOf(const QLineEdit* field, const char* what) const;
@@ -90,18 +93,4 @@ class TShapeWindow : public QDialog {
   QStackedWidget* pages_;
   bool filling_ = false;
   bool placed_ = false;
-};
-
-// The context menu's entry "Shape…", which opens the window.
-class TShapeCommands : public QObject {
- public:
-  TShapeCommands(QWidget* window, EditorController& controller, TEditorActions& actions);
-  void ShapeClick();
-  TShapeWindow* Window() const { return window_; }
-  QAction* ShapeAction;
-
- private:
-  QWidget* owner_;
-  EditorController& controller_;
-  TShapeWindow* window_ = nullptr;
 };

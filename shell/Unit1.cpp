@@ -7,18 +7,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/WindowLayout.h"
 #include "platform/MainWindow.h"
+#include "platform/PixelCopy.h"
 #include "shell/Application.h"
-#include "shell/DiagramsCommands.h"
 #include "shell/EditorActions.h"
-#include "shell/ExportCommands.h"
-#include "shell/EulumdatImport.h"
-#include "shell/RoomForm.h"
 #include "shell/FileDialogs.h"
-#include "shell/ShapeWindow.h"
-#include "shell/ValueCommands.h"
+#include "shell/MenuCommands.h"
 
 TForm1* Form1 = nullptr;
 
@@ -51,7 +50,11 @@ TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      framebuffer_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+      // Three bytes a pixel, as the off-screen bitmaps hold them: the colours
+      // are 24-bit either way, and a fourth byte would cost the window a
+      // further 0.4 MB for nothing. Painting it on the screen converts only
+      // the rows repainted.
+      framebuffer_(kClientWidth, kClientHeight, QImage::Format_BGR888) {
   Form1 = this;
   setWindowTitle(QString::fromLatin1(kFormCaption));
   setFixedSize(kClientWidth, kClientHeight);
@@ -63,7 +66,7 @@ TForm1::TForm1()
   SetSystemColor(clWindowText, PaletteRgb(palette(), QPalette::WindowText));
 
   canvas_.SetSurface({framebuffer_.bits(), framebuffer_.width(), framebuffer_.height(),
-                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Xrgb32});
+                      static_cast<std::ptrdiff_t>(framebuffer_.bytesPerLine()), PixelLayout::Bgr24});
   canvas_.Brush.Color = Color;
   canvas_.FillRect({0, 0, kClientWidth, kClientHeight});
   canvas_.TakeDirtyRect();
@@ -99,12 +102,7 @@ TForm1::TForm1()
   OpenDialog1 = new TOpenDialog(this);
   OpenDialog1->Filter = kIesFilter;
   EditorActions = new TEditorActions(this, controller_, {Button1, Button2, Button3});
-  ExportCommands = new TExportCommands(this, controller_, *EditorActions);
-  ValueCommands = new TValueCommands(this, controller_, *EditorActions);
-  DiagramsCommands = new TDiagramsCommands(this, controller_, *EditorActions, *ExportCommands);
-  EulumdatImport = new TEulumdatImport(this, controller_, *EditorActions);
-  RoomCommands = new TRoomCommands(this, controller_, *EditorActions);
-  ShapeCommands = new TShapeCommands(this, controller_, *EditorActions);
+  Commands = new TMenuCommands(this, controller_, *EditorActions);
 
   // Centred on the desktop, placed by the tool itself so that it is centred
   // also where no window manager places it.
@@ -120,8 +118,7 @@ TForm1::TForm1()
 TForm1::~TForm1() {
   // The diagrams window and the room form listen to the controller, a
   // member that goes before the window's children do.
-  delete DiagramsCommands;
-  delete RoomCommands;
+  delete Commands;
   AttachMainWindow(nullptr, clBtnFace);
   delete SaveDialog1;
   delete OpenDialog1;
@@ -180,8 +177,20 @@ void TForm1::FlushCanvas() {
 
 void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, framebuffer_, area);
+  const QRect area = event->rect().intersected(framebuffer_.rect());
+  // The screen takes 32-bit pixels: the area goes over in strips of a few
+  // rows converted into one small picture kept for the purpose, not the
+  // whole picture at once, which Qt would convert into a copy as large on
+  // a pool of threads kept alive afterwards.
+  if (strip_.isNull()) strip_ = QImage(kClientWidth, kStripRows, QImage::Format_RGB32);
+  for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+    const int rows = std::min(kStripRows, area.bottom() + 1 - top);
+    for (int row = 0; row < rows; ++row) {
+      CopyBgrToXrgb(framebuffer_.constScanLine(top + row) + 3 * static_cast<std::ptrdiff_t>(area.left()),
+                    reinterpret_cast<std::uint32_t*>(strip_.scanLine(row)), area.width());
+    }
+    painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -21,12 +21,7 @@ class QTimer;
 class TSaveDialog;
 class TOpenDialog;
 class TEditorActions;
-class TExportCommands;
-class TValueCommands;
-class TDiagramsCommands;
-class TEulumdatImport;
-class TRoomCommands;
-class TShapeCommands;
+class TMenuCommands;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -57,17 +52,8 @@ class TForm1 : public QWidget, private EditorView {
   TOpenDialog* OpenDialog1;
   // Shortcuts, context menu, undo and redo, dropped files.
   TEditorActions* EditorActions;
-  // The two exports, entries of the context menu.
-  TExportCommands* ExportCommands;
-  // The table of values, the table import and the scalings, entries of the
-  // context menu.
-  TValueCommands* ValueCommands;
-  // The diagrams window and the report, entries of the context menu.
-  TDiagramsCommands* DiagramsCommands;
-  TEulumdatImport* EulumdatImport;
-  TRoomCommands* RoomCommands;  // "Room…"
-  // The Shape window, an entry of the context menu.
-  TShapeCommands* ShapeCommands;
+  // The context menu's entries and the dialogs and windows they open.
+  TMenuCommands* Commands;
 
   // Event handlers.
   void FormCreate();
@@ -104,6 +90,10 @@ class TForm1 : public QWidget, private EditorView {
   void FlushCanvas();
 
   QImage framebuffer_;
+  // A few rows of the framebuffer at a time in the screen's 32-bit pixels,
+  // on their way to the screen (paintEvent).
+  static constexpr int kStripRows = 16;
+  QImage strip_;
   TCanvas canvas_;
   EditorController controller_{*this};
   bool firstShowDone_ = false;

@@ -19,11 +19,13 @@
 
 #include "edit/EditorController.h"
 #include "formats/TableFile.h"
-#include "model/LightModel.h"
+#include "model/Curve.h"
 #include "model/Photometry.h"
 #include "render/Readout.h"
 #include "shell/Application.h"
+#include "shell/MenuCommands.h"
 #include "shell/ShapeWindow.h"
+#include "shell/WindowPlacement.h"
 
 namespace {
 
@@ -159,8 +161,7 @@ TValueTable::~TValueTable() {
 void TValueTable::ShowBeside() {
   RefreshRows();
   if (!placed_ && parentWidget() != nullptr) {
-    const QRect main = parentWidget()->frameGeometry();
-    move(main.right() + 8, main.top());
+    PlaceBeside(*this, *parentWidget());
     placed_ = true;
   }
   show();
@@ -187,11 +188,12 @@ void TValueTable::MarkOutOfDate() {
 void TValueTable::RefreshRows() {
   refresh_.stop();
   refreshing_ = true;
+  const Curve& curve = controller_.CurveNow();
   for (int k = 0; k < kCurveSamples; ++k) {
-    Grid->item(k, kCandelaColumn)->setText(CandelaCellText(std::exp(IntensityCurve[static_cast<std::size_t>(k)])));
+    Grid->item(k, kCandelaColumn)->setText(CandelaCellText(std::exp(curve[static_cast<std::size_t>(k)])));
   }
   refreshing_ = false;
-  Figures->setText(QString::fromStdString(NadirLine(std::exp(IntensityCurve[0]), ComputePhotometry(IntensityCurve).peakCd)));
+  Figures->setText(QString::fromStdString(NadirLine(std::exp(curve[0]), ComputePhotometry(curve).peakCd)));
 }
 
 void TValueTable::Refuse(const std::string& problem) {

@@ -14,3 +14,10 @@ inline constexpr int kBesideGap = 8;
 // else as far right as the screen allows; at owner's top, kept on the
 // screen vertically where it fits.
 QPoint BesidePlacement(const QRect& owner, const QSize& size, const QRect& screen);
+
+class QWidget;
+
+// Moves `window` (a top-level window not shown yet) where BesidePlacement
+// puts its frame beside `owner` on the part of owner's screen that windows
+// may take; nothing where owner has no screen.
+void PlaceBeside(QWidget& window, const QWidget& owner);

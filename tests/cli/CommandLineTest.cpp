@@ -22,10 +22,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/InfoReport.h"
-#include "formats/CurveFile.h"
+#include "formats/FileReading.h"
 #include "photometric/FileFigures.h"
 #include "formats/Lm63Photometry.h"
-#include "formats/PhotometricFile.h"
 #include "formats/EulumdatReader.h"
 #include "formats/IesReader.h"
 #include "formats/IesWriter.h"
@@ -118,7 +117,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-FileFigures FileFiguresOf(const std::string& file) { return ComputeFileFigures(ReadPhotometricFile(file)); }
+FileFigures FileFiguresOf(const std::string& file) {
+  return ComputeFileFigures(ReadFileNamed(file).WholeOrThrow());
+}
 
 TEST(CommandLineParsing, ModesFilesAndMisuse) {
   const struct {
@@ -300,7 +301,7 @@ TEST(CommandLineProgram, JsonLinesReadBackToTheSameDoubles) {
                    {"lamp_flux_lm", expected.lampFluxLm},
                    {"lor", expected.lor},
                    {"planes", static_cast<double>(expected.planes)},
-                   {"curve_flux_lm", LuminousFlux(LoadCurveFile(files[i]))}};
+                   {"curve_flux_lm", LuminousFlux(ReadFileNamed(files[i]).CurveOrThrow())}};
     for (const auto& n : numbers) {
       const QJsonValue value = object[QString::fromLatin1(n.key)];
       if (std::isfinite(n.value)) {
@@ -457,8 +458,8 @@ TEST(CommandLineProgram, TablesConvertBothWaysAndScalingReachesItsFigure) {
   EXPECT_EQ(lines[0], "angle\tcandela");
   EXPECT_EQ(lines[1], "0\t1200");
   EXPECT_EQ(lines[61].rfind("60\t100", 0), 0u) << lines[61];
-  const Curve fromIes = LoadIesFile(dir / "drawn.ies");
-  const Curve fromTable = LoadCurveFile(dir / "drawn.tsv");
+  const Curve fromIes = ReadFileNamed(dir / "drawn.ies", FileFormat::Lm63).CurveOrThrow();
+  const Curve fromTable = ReadFileNamed(dir / "drawn.tsv").CurveOrThrow();
   for (int k = 0; k < kCurveSamples; ++k) EXPECT_EQ(fromTable[k], fromIes[k]) << k;
 
   // Scaling on the way through, checked with --info.
@@ -505,8 +506,8 @@ TEST(CommandLineProgram, ConvertCarriesTheWholeFile) {
   ASSERT_EQ(RunProgram({"--convert", planes, dir / "planes.ldt"}).status, 0);
   const ProgramRun back = RunProgram({"--convert", dir / "planes.ldt", dir / "back.ies"});
   ASSERT_EQ(back.status, 0) << back.err;
-  const PhotometricData source = ReadPhotometricFile(planes);
-  const PhotometricData result = ReadPhotometricFile(dir / "back.ies");
+  const PhotometricData source = ReadFileNamed(planes).WholeOrThrow();
+  const PhotometricData result = ReadFileNamed(dir / "back.ies").WholeOrThrow();
   EXPECT_EQ(result.horizontal, source.horizontal);
   EXPECT_EQ(result.vertical, source.vertical);
   ASSERT_EQ(result.candela.size(), source.candela.size());

@@ -18,6 +18,7 @@
 #include "cli/FileCheck.h"
 #include "cli/InfoReport.h"
 #include "formats/IesWriter.h"
+#include "platform/FileRead.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -153,6 +154,14 @@ TEST(DamagedInput, ToIesReadsADamagedFileByPositionAndSaysSo) {
     EXPECT_TRUE(std::filesystem::exists(out)) << c.finding;
     std::filesystem::remove(out);
   }
+  // Written over itself: what is said is of the file that was read, not of
+  // the Save layout that replaced it (the input is read once, before).
+  const std::string damaged = Changed(9, "0 90 45");
+  const std::string itself = dir.Write("itself.ies", damaged);
+  std::ostringstream err;
+  EXPECT_EQ(ConvertFile(itself, itself, {{"to", "ies"}}, err), 0) << err.str();
+  EXPECT_EQ(err.str(), itself + ": damaged file: line 9: vertical angles: 45 does not increase on 90; read by position\n");
+  EXPECT_NE(ReadWholeFile(itself), damaged) << "the Save layout replaced it";
 }
 
 // A Save-layout file holds a fixed lamp of 853 lm whatever the curve: a

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/CurveFile.h"
+#include "formats/FileReading.h"
 #include "model/Photometry.h"
 #include "model/Shapes.h"
 #include "support/TempFolder.h"
@@ -54,13 +54,13 @@ MakeRun Make(const TempFolder& dir, std::vector<std::string> arguments) {
 TEST(MakeCommand, WritesEachShapeByTheEndingWithItsNumbersMet) {
   TempFolder dir;
   ASSERT_EQ(Make(dir, {"spot", "--beam", "36", "--field", "58", "--peak", "2000", dir / "spot.ies"}).status, 0);
-  PhotometricFigures figures = ComputePhotometry(LoadCurveFile(dir / "spot.ies"));
+  PhotometricFigures figures = ComputePhotometry(ReadFileNamed(dir / "spot.ies").CurveOrThrow());
   EXPECT_NEAR(figures.beamAngleDeg, 36, 1e-6);
   EXPECT_NEAR(figures.fieldAngleDeg, 58, 1e-6);
   EXPECT_NEAR(figures.peakCd, 2000, 2000 * 1e-9);
 
   ASSERT_EQ(Make(dir, {"spot", "--beam", "5", "--field", "9.5", "--flux", "120", dir / "narrow.csv"}).status, 0);
-  figures = ComputePhotometry(LoadCurveFile(dir / "narrow.csv"));
+  figures = ComputePhotometry(ReadFileNamed(dir / "narrow.csv").CurveOrThrow());
   EXPECT_NEAR(figures.beamAngleDeg, 5, 1e-6);
   EXPECT_NEAR(figures.fieldAngleDeg, 9.5, 1e-6);
   EXPECT_NEAR(figures.fluxLm, 120, 120 * 1e-9);
@@ -69,7 +69,7 @@ TEST(MakeCommand, WritesEachShapeByTheEndingWithItsNumbersMet) {
                        dir / "batwing.ldt"})
                 .status,
             0);
-  const Curve batwing = LoadCurveFile(dir / "batwing.ldt");
+  const Curve batwing = ReadFileNamed(dir / "batwing.ldt").CurveOrThrow();
   figures = ComputePhotometry(batwing);
   EXPECT_EQ(figures.peakAngleDeg, 35);
   // EULUMDAT carries cd/klm and the flux: exact to its own rounding.
@@ -79,15 +79,15 @@ TEST(MakeCommand, WritesEachShapeByTheEndingWithItsNumbersMet) {
 
   const std::string table = dir.Write("points.csv", "Angle;Candela\n0;1200\n30;640\n60;20\n90;0,5\n");
   ASSERT_EQ(Make(dir, {"points", table, dir / "points.ies"}).status, 0);
-  const Curve points = LoadCurveFile(dir / "points.ies");
+  const Curve points = ReadFileNamed(dir / "points.ies").CurveOrThrow();
   EXPECT_NEAR(std::exp(points[30]), 640, 1e-9);
   EXPECT_NEAR(std::exp(points[60]), 20, 1e-9);
   for (int k = 1; k < kCurveSamples; ++k) EXPECT_LE(points[k], points[k - 1]) << k;
 
   ASSERT_EQ(Make(dir, {"cosine", "--peak", "100", dir / "lambert.csv"}).status, 0);
-  EXPECT_NEAR(std::exp(LoadCurveFile(dir / "lambert.csv")[60]), 50, 0.01);
+  EXPECT_NEAR(std::exp(ReadFileNamed(dir / "lambert.csv").CurveOrThrow()[60]), 50, 0.01);
   ASSERT_EQ(Make(dir, {"uniform", "--flux", "6.283185307179586", dir / "uniform.csv"}).status, 0);
-  EXPECT_NEAR(std::exp(LoadCurveFile(dir / "uniform.csv")[45]), 1, 1e-12);
+  EXPECT_NEAR(std::exp(ReadFileNamed(dir / "uniform.csv").CurveOrThrow()[45]), 1, 1e-12);
 }
 
 TEST(MakeCommand, RefusesMisuseAndNumbersNoCurveCanMeet) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edit/FileNotice.h"
+#include "formats/FileReading.h"
 #include "formats/IesReader.h"
 #include "support/TempFolder.h"
 
@@ -58,7 +59,7 @@ TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
   };
   TempFolder folder;
   const std::string good = folder.Write("good.ies", Joined(GoodLines()));
-  EXPECT_TRUE(FileNoticeOf(good, false).empty());
+  EXPECT_TRUE(FileNoticeOfReading(ReadFileNamed(good)).empty());
   for (const auto& c : cases) {
     std::vector<std::string> lines = GoodLines();
     if (c.line > static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(c.line));
@@ -66,8 +67,8 @@ TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
     const std::string bytes = Joined(lines);
     const std::string file = folder.Write("damaged.ies", bytes);
     // Load's reading stays what it was: by position, no error.
-    EXPECT_EQ(LoadIesFile(file), ParseIesCurve(bytes)) << c.what;
-    const std::vector<std::string> forms = FileNoticeOf(file, false);
+    EXPECT_EQ(ReadFileNamed(file, FileFormat::Lm63).CurveOrThrow(), ParseIesCurve(bytes)) << c.what;
+    const std::vector<std::string> forms = FileNoticeOfReading(ReadFileNamed(file));
     ASSERT_EQ(forms.size(), 4u) << c.what;
     EXPECT_EQ(forms[0], c.notice) << c.what;
     const std::string line = "line " + std::to_string(c.line);
@@ -80,7 +81,7 @@ TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
 // A table is no LM-63 file: it has no damage notice of the strict reader.
 TEST(DamagedFileNotice, ATableHasNone) {
   TempFolder folder;
-  EXPECT_TRUE(FileNoticeOf(folder.Write("curve.csv", "angle,candela\n0,100\n90,10\n"), false).empty());
+  EXPECT_TRUE(FileNoticeOfReading(ReadFileNamed(folder.Write("curve.csv", "angle,candela\n0,100\n90,10\n"))).empty());
 }
 
 }  // namespace

@@ -192,6 +192,61 @@ TEST_F(ControllerTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(UndoCount(), 1u);
 }
 
+// A refused Load names the file and, for a fault in its content that the
+// message leaves unplaced, the line of the strict reader's finding of the
+// same reading; nothing changes.
+TEST_F(ControllerTest, ARefusedLoadNamesTheFileAndTheStrictReadersLine) {
+  const std::string header = "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n";
+  const struct {
+    std::string name;
+    std::string bytes;
+    bool eulumdat;  // through "Import EULUMDAT..."
+    std::string message;
+    std::string detail;
+  } cases[] = {
+      {"cut.ies", header + "0 45 90 0 250 100\r\n", false, "The file ends before its data are complete",
+       "cut.ies, line 5"},
+      {"comma.ies", header + "0 45 90 0 250,5 100 10\r\n", false, "Invalid numeric input", "comma.ies, line 5"},
+      // A table's message names its line itself.
+      {"bad.csv", "0;1\n5;x\n", false, "Line 2: \"x\" is not a number", "bad.csv"},
+      // Imported as EULUMDAT, the LM-63 file is refused on its second line.
+      {"lm63.txt", header + "0 45 90 0 250 100 10\r\n", true,
+       "EULUMDAT line 2 (type indicator): \"TILT=NONE\" is not a number", "lm63.txt"},
+  };
+  controller.ReplaceCurve(Sloped());
+  view.repaints = calls = 0;
+  for (const auto& c : cases) {
+    const std::string path = folder.Write(c.name, c.bytes);
+    try {
+      if (c.eulumdat) {
+        controller.ImportEulumdatFile(path);
+      } else {
+        controller.LoadFile(path);
+      }
+      ADD_FAILURE() << c.name << " was loaded";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.what(), c.message) << c.name;
+      EXPECT_EQ(error.Detail, c.detail) << c.name;
+    }
+  }
+  EXPECT_EQ(IntensityCurve, Sloped());
+  EXPECT_EQ(view.repaints, 0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(UndoCount(), 1u);
+
+  // Refused by the strict reader alone: loaded by position, and the notice
+  // says what the strict reader found.
+  controller.LoadFile(folder.Write("damaged.ies",
+                                   "IESNA:LM-63-2002\r\n[TEST] t\r\n[TESTLAB] l\r\n[ISSUEDATE] 2024-01-01\r\n"
+                                   "[MANUFAC] m\r\nTILT=NONE\r\n1 1000 1 3 1 1 2 0 0 0\r\n1 1 20\r\n0 90 45\r\n0\r\n"
+                                   "500 300 100\r\n"));
+  ASSERT_FALSE(Notice().empty());
+  EXPECT_EQ(Notice()[0], "damaged file: line 9: vertical angles: 45 does not increase on 90; read by position");
+  ASSERT_TRUE(controller.Document().loaded.has_value());
+  EXPECT_EQ(controller.Document().loaded->data, nullptr);
+  EXPECT_EQ(UndoCount(), 2u);
+}
+
 TEST_F(ControllerTest, AFailingTickEndsTheDragAndPassesTheErrorOn) {
   ViewParams[vpAreaOfEditing] = 51;  // beyond the reach's range: the edit throws
   controller.PointerMoved(190, 200);

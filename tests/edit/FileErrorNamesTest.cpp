@@ -7,7 +7,7 @@
 #include <string>
 
 #include "edit/FileErrorNames.h"
-#include "formats/IesReader.h"
+#include "formats/FileReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -49,17 +49,34 @@ TEST(FileErrorNames, LoadErrorsNameTheFileAndTheStrictReadersLine) {
       {folder / "missing.ies", "File not found", "missing.ies"},
   };
   for (const auto& c : cases) {
+    // The file read once as Load reads it: the curve's refusal, named with
+    // the line of the strict reader's finding in the same value.
     try {
-      LoadIesFile(c.file);
-      ADD_FAILURE() << c.file << " was read";
-    } catch (const EInOutError& error) {
-      const EInOutError named = LoadErrorNamingTheFile(error, c.file);
+      const FileReading reading = ReadFileNamed(c.file);
+      ASSERT_TRUE(reading.curveError) << c.file << " was read";
+      ASSERT_TRUE(reading.finding) << c.file;
+      const EInOutError& error = *reading.curveError;
+      const EInOutError named = LoadErrorNamingTheFile(error, c.file, reading.finding->Line);
       EXPECT_EQ(named.ErrorCode, error.ErrorCode);
       EXPECT_STREQ(named.what(), error.what()) << "the message stays as the reader gave it";
       EXPECT_EQ(named.what(), c.message);
       EXPECT_EQ(named.Detail, c.detail);
+    } catch (const EInOutError& error) {
+      // Not to be read at all: no line to name.
+      const EInOutError named = LoadErrorNamingTheFile(error, c.file);
+      EXPECT_EQ(named.ErrorCode, error.ErrorCode);
+      EXPECT_EQ(named.what(), c.message);
+      EXPECT_EQ(named.Detail, c.detail);
     }
   }
+  // A refusal that names its own line (a table's) keeps its detail to the
+  // name, and a system's error names no line even with a finding at hand.
+  const EInOutError tableLine(kErrorInvalidNumericInput, "Line 2: \"x\" is not a number");
+  EXPECT_EQ(LoadErrorNamingTheFile(tableLine, "/d/t.csv", 9).Detail, "t.csv");
+  EXPECT_EQ(LoadErrorNamingTheFile(EInOutError(kErrorAccessDenied, "File access denied"), "/d/a.ies", 9).Detail,
+            "a.ies");
+  EXPECT_EQ(LoadErrorNamingTheFile(EInOutError(kErrorReadBeyondEnd, "The file ends"), "/d/a.ies", 9).Detail,
+            "a.ies, line 9");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "formats/EulumdatPhotometry.h"
 #include "formats/Lm63Photometry.h"
 #include "photometric/OpeningShapes.h"
-#include "formats/PhotometricFile.h"
+#include "formats/FileReading.h"
 #include "formats/SmallFiles.h"
 #include "formats/StrictNumber.h"
 #include "support/Ies2radDimensions.h"
@@ -203,11 +203,11 @@ TEST(OpeningShapes, EveryIesFileWrittenIsTakenByIes2radWhereItsSourceIs) {
   for (const auto& [name, bytes] : sources) {
     PhotometricData data;
     try {
-      data = ParsePhotometricFile(bytes, name);
+      data = ReadFileOnce(bytes, name).WholeOrThrow();
     } catch (const EPhotometricFile&) {
       continue;  // not a file the strict reader takes
     }
-    if (!IsEulumdatName(name) && !ies2rad::TakesDimensions(bytes)) continue;
+    if (FileFormatOfName(name) != FileFormat::Eulumdat && !ies2rad::TakesDimensions(bytes)) continue;
     ++taken;
     const std::string written = WriteLm63Photometry(data);
     EXPECT_TRUE(ies2rad::TakesDimensions(written)) << name << "\n" << written.substr(0, written.find("\r\n1 1"));
@@ -235,7 +235,8 @@ TEST(Conversion, LampCountsOfAbsolutePhotometryAreKept) {
     EXPECT_EQ(back.lampCount, c.count) << c.lamps;
     EXPECT_EQ(back.Absolute(), c.absolute) << c.lamps;
   }
-  const std::string real = WriteLm63Photometry(ReadPhotometricFile(DataFile("lm63-1995-round-absolute.ies")));
+  const std::string real =
+      WriteLm63Photometry(ReadFileNamed(DataFile("lm63-1995-round-absolute.ies")).WholeOrThrow());
   EXPECT_EQ(LineOf(real, 14), "192 -1 1 3 1 1 2 -0.75 -0.75 0");
 }
 
@@ -340,7 +341,7 @@ TEST(StrictLm63, AC360PlaneThatDiffersFromC0IsAWarning) {
 }
 
 TEST(Conversion, IesToIesKeepsEveryKeywordAndTheBlanksOfMoreLines) {
-  const PhotometricData data = ReadPhotometricFile(DataFile("lm63-1995-round-absolute.ies"));
+  const PhotometricData data = ReadFileNamed(DataFile("lm63-1995-round-absolute.ies")).WholeOrThrow();
   // The [MORE] lines' blanks kept, the one after "[MORE]" aside.
   const std::string table = "Columns:   code   value     A-1      0.5  B-22     12";
   const std::vector<std::pair<std::string, std::string>> expected = {

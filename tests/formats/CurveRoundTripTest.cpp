@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/EulumdatReader.h"
+#include "formats/FileReading.h"
 #include "formats/EulumdatWriter.h"
 #include "formats/ExportFormats.h"
 #include "formats/IesReader.h"
@@ -92,7 +93,7 @@ TEST(CurveRoundTrip, ThroughRealFiles) {
   const Curve curve = CurveOf([](int i) { return std::log(853.0) - i / 20.0; });
   const std::string path = folder / IesFileName("lamp");
   WriteCurveFile(path, ExportFormat::SaveLayout, curve, LuminaireInfo{}, kDate);
-  const Curve loaded = LoadIesFile(path);
+  const Curve loaded = ReadFileNamed(path, FileFormat::Lm63).CurveOrThrow();
   for (int i = 0; i < kCurveSamples; ++i) EXPECT_NEAR(loaded[i], curve[i], kLogTolerance) << i;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"lamp.ies"});
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/CurveFile.h"
+#include "formats/FileReading.h"
 #include "formats/IesReader.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
@@ -304,7 +304,7 @@ TEST(EulumdatFile, HandMadeFilesReadRight) {
   // Rotationally symmetric, 36 C-plane angles listed and one plane stored,
   // gamma 0..180 in 5-degree steps, 3000 lm.
   const double downlight[] = {320, 318, 312, 302, 288, 270, 248, 222, 192, 158, 122, 88, 58, 34, 16, 6, 2, 1};
-  const Curve curve = LoadEulumdatFile(DataFile("eulumdat-downlight.ldt"));
+  const Curve curve = ReadFileNamed(DataFile("eulumdat-downlight.ldt"), FileFormat::Eulumdat).CurveOrThrow();
   for (int k = 0; k < 18; ++k) EXPECT_NEAR(curve[5 * k], std::log(3 * downlight[k]), 1e-12) << 5 * k;
   EXPECT_NEAR(curve[90], kLnThousandth, 1e-12);
   EXPECT_NEAR(curve[88], std::log(3.0) + (kLnThousandth - std::log(3.0)) * 0.6, 1e-12);
@@ -314,7 +314,7 @@ TEST(EulumdatFile, HandMadeFilesReadRight) {
   // down every plane has 500 cd/klm; at 90 degrees the planes C0..C90 have
   // 100, 110, 130, 160, 200, 250 and 310, C0 and C90 standing for two
   // planes of the turn, the others for four.
-  const Curve planes = LoadCurveFile(DataFile("eulumdat-two-planes.ldt"));
+  const Curve planes = ReadFileNamed(DataFile("eulumdat-two-planes.ldt")).CurveOrThrow();
   const double at90 = (2 * 100 + 4 * (110 + 130 + 160 + 200 + 250) + 2 * 310) / 24.0;
   EXPECT_NEAR(planes[0], std::log(1000.0), 1e-12);
   EXPECT_NEAR(planes[90], std::log(at90 * 2), 1e-12);
@@ -327,18 +327,20 @@ TEST(EulumdatFile, TheNameChoosesTheFormat) {
       {"lamp.ies", false}, {"lamp.ldt.ies", false}, {"ldt", false},    {"lamp_ldt", false},
       {"lamp.ldtx", false}, {"", false},            {"dir.ldt/x", false},
   };
-  for (const auto& [name, eulumdat] : names) EXPECT_EQ(IsEulumdatFileName(name), eulumdat) << name;
+  for (const auto& [name, eulumdat] : names) {
+    EXPECT_EQ(FileFormatOfName(name) == FileFormat::Eulumdat, eulumdat) << name;
+  }
 
   TempFolder dir;
   const std::string ldt = ReadWholeFile(DataFile("eulumdat-downlight.ldt"));
   const std::string ies = ReadWholeFile(DataFile("writer-shaped.ies"));
   const Curve fromLdt = ParseEulumdatCurve(ldt), fromIes = ParseIesCurve(ies);
-  ExpectCurve(LoadCurveFile(dir.Write("a.LDT", ldt)), fromLdt, "a.LDT");
-  ExpectCurve(LoadCurveFile(dir.Write("a.ies", ies)), fromIes, "a.ies");
-  ExpectCurve(LoadCurveFile(dir.Write("a", ies)), fromIes, "no ending");
+  ExpectCurve(ReadFileNamed(dir.Write("a.LDT", ldt)).CurveOrThrow(), fromLdt, "a.LDT");
+  ExpectCurve(ReadFileNamed(dir.Write("a.ies", ies)).CurveOrThrow(), fromIes, "a.ies");
+  ExpectCurve(ReadFileNamed(dir.Write("a", ies)).CurveOrThrow(), fromIes, "no ending");
   // An IES file named .ldt is read as EULUMDAT, and refused.
   try {
-    LoadCurveFile(dir.Write("b.ldt", ies));
+    ReadFileNamed(dir.Write("b.ldt", ies)).CurveOrThrow();
     ADD_FAILURE() << "an IES file was read as EULUMDAT";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode, kErrorEulumdatField);
@@ -362,7 +364,7 @@ TEST(CurveFile, WhatIsNotARegularFileIsRefusedByEitherReader) {
   };
   for (const auto& [path, message] : cases) {
     try {
-      LoadCurveFile(path);
+      ReadFileNamed(path).CurveOrThrow();
       ADD_FAILURE() << path << " was read";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.what(), message) << path;
@@ -378,8 +380,9 @@ namespace {
 // Several lamp sets, field by field as the format describes them and set by
 // set as real files list them: the same curve either way.
 TEST(EulumdatReader, LampSetsInEitherLayoutGiveTheSameCurve) {
-  const Curve byField = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-field.ldt");
-  const Curve bySet = LoadEulumdatFile(std::string(PROJECT1_TEST_DATA) + "/eulumdat-sets-by-set.ldt");
+  const Curve byField =
+      ReadFileNamed(DataFile("eulumdat-sets-by-field.ldt"), FileFormat::Eulumdat).CurveOrThrow();
+  const Curve bySet = ReadFileNamed(DataFile("eulumdat-sets-by-set.ldt"), FileFormat::Eulumdat).CurveOrThrow();
   EXPECT_EQ(bySet, byField);
   // 250 cd/klm of the sets' 1200 + 800 lm straight down.
   EXPECT_NEAR(byField[0], std::log(500.0), 1e-12);

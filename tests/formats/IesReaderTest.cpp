@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/IesReader.h"
+#include "formats/FileReading.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
 #include "formats/ReaderTestSupport.h"
@@ -484,7 +485,7 @@ class IesFile : public testing::Test {
  protected:
   static EInOutError LoadError(const std::string& path) {
     try {
-      LoadIesFile(path);
+      ReadFileNamed(path, FileFormat::Lm63).CurveOrThrow();
     } catch (const EInOutError& error) {
       return error;
     }
@@ -495,26 +496,28 @@ class IesFile : public testing::Test {
 };
 
 TEST_F(IesFile, TheToolsLayoutGivesBackTheLogarithmsOfItsIntensities) {
-  ExpectCurve(LoadIesFile(DataFile("flat-curve.ies")), Curve{}, "flat");
-  const Curve shaped = LoadIesFile(DataFile("writer-shaped.ies"));
+  ExpectCurve(ReadFileNamed(DataFile("flat-curve.ies"), FileFormat::Lm63).CurveOrThrow(), Curve{}, "flat");
+  const Curve shaped = ReadFileNamed(DataFile("writer-shaped.ies"), FileFormat::Lm63).CurveOrThrow();
   for (int i = 0; i <= 90; ++i) EXPECT_DOUBLE_EQ(shaped[i], std::log(10.0 * (i + 1))) << i;
 }
 
 TEST_F(IesFile, StandardFilesFromOtherToolsReadRight) {
   // Five planes 22.5 degrees apart, each 10 % above the one before: the
   // span-weighted mean is 1.2 times the first plane.
-  const Curve planes = LoadIesFile(DataFile("lm63-2002-planes.ies"));
+  const Curve planes = ReadFileNamed(DataFile("lm63-2002-planes.ies"), FileFormat::Lm63).CurveOrThrow();
   for (int k = 0; k <= 18; ++k) EXPECT_DOUBLE_EQ(planes[5 * k], std::log(1.2 * (1000 - 50 * k))) << 5 * k;
   // Tilt data included and a multiplier of 0.5.
   const double candela[] = {800, 790, 760, 700, 600, 450, 300, 150, 40, 0};
-  const Curve tilted = LoadIesFile(DataFile("lm63-tilt-include.ies"));
+  const Curve tilted = ReadFileNamed(DataFile("lm63-tilt-include.ies"), FileFormat::Lm63).CurveOrThrow();
   for (int k = 0; k <= 9; ++k) EXPECT_DOUBLE_EQ(tilted[10 * k], std::log(std::max(0.5 * candela[k], 0.001))) << k;
 }
 
 TEST_F(IesFile, LongFilesAreReadWhole) {
   const std::string comment = "[COMMENT] " + std::string(300000, 'x') + "\r\n";
-  ExpectCurve(LoadIesFile(dir.Write("long.ies", comment + "TILT=NONE\r\n" + kBody)), Flat(250), "long line");
-  ExpectCurve(LoadIesFile(dir.Write("nul.ies", "IESNA:\0\r\nTILT=NONE\0\r\n"s + kBody)), Flat(250), "NUL bytes");
+  const std::string longFile = dir.Write("long.ies", comment + "TILT=NONE\r\n" + kBody);
+  ExpectCurve(ReadFileNamed(longFile, FileFormat::Lm63).CurveOrThrow(), Flat(250), "long line");
+  const std::string nulFile = dir.Write("nul.ies", "IESNA:\0\r\nTILT=NONE\0\r\n"s + kBody);
+  ExpectCurve(ReadFileNamed(nulFile, FileFormat::Lm63).CurveOrThrow(), Flat(250), "NUL bytes");
 }
 
 TEST_F(IesFile, FailuresToOpenCarryTheirMessages) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/CurveFile.h"
+#include "formats/FileReading.h"
 #include "formats/Resample.h"
 #include "platform/InOutError.h"
 #include "support/TempFolder.h"
@@ -219,11 +219,11 @@ TEST(TableFile, WritesTheLayoutSpreadsheetsRead) {
 }
 
 TEST(TableFile, FilesAreChosenByTheirEndingAndWrittenWithTheirSeparator) {
-  EXPECT_TRUE(IsTableFileName("a.csv"));
-  EXPECT_TRUE(IsTableFileName("DATA.TSV"));
-  EXPECT_TRUE(IsTableFileName(".Csv"));
-  EXPECT_FALSE(IsTableFileName("a.csv.ies"));
-  EXPECT_FALSE(IsTableFileName("csv"));
+  EXPECT_EQ(FileFormatOfName("a.csv"), FileFormat::Table);
+  EXPECT_EQ(FileFormatOfName("DATA.TSV"), FileFormat::Table);
+  EXPECT_EQ(FileFormatOfName(".Csv"), FileFormat::Table);
+  EXPECT_NE(FileFormatOfName("a.csv.ies"), FileFormat::Table);
+  EXPECT_NE(FileFormatOfName("csv"), FileFormat::Table);
 
   TempFolder folder;
   Curve curve{};
@@ -232,16 +232,18 @@ TEST(TableFile, FilesAreChosenByTheirEndingAndWrittenWithTheirSeparator) {
   EXPECT_EQ(ReadWholeFile(folder / "out.TSV").substr(0, 14), "angle\tcandela\n");
   WriteTableFile(folder / "out.csv", curve);
   EXPECT_EQ(ReadWholeFile(folder / "out.csv").substr(0, 14), "angle,candela\n");
-  for (const char* name : {"out.TSV", "out.csv"}) ExpectSameCurve(LoadCurveFile(folder / name), curve, name);
+  for (const char* name : {"out.TSV", "out.csv"}) {
+    ExpectSameCurve(ReadFileNamed(folder / name).CurveOrThrow(), curve, name);
+  }
 
   folder.Write("bad.csv", "0;1\n5;x\n");
   try {
-    LoadCurveFile(folder / "bad.csv");
+    ReadFileNamed(folder / "bad.csv").CurveOrThrow();
     ADD_FAILURE() << "a malformed table was read";
   } catch (const EInOutError& error) {
     EXPECT_STREQ(error.what(), "Line 2: \"x\" is not a number");
   }
-  EXPECT_THROW(LoadCurveFile(folder / "missing.csv"), EInOutError);
+  EXPECT_THROW(ReadFileNamed(folder / "missing.csv").CurveOrThrow(), EInOutError);
 }
 
 }  // namespace

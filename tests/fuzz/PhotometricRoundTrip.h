@@ -32,10 +32,12 @@ inline void CheckRoundTrips(const PhotometricData& data) {
   if (back.vertical != data.vertical) __builtin_trap();
   for (const CirclePlane& plane : circle) {
     // The written file may keep fewer planes (a symmetry found in the
-    // data): every plane of the circle is among its mirror images.
+    // data): every plane of the circle is among its mirror images, and a
+    // rotationally symmetric file's one plane stands for every angle.
     const std::vector<CirclePlane> backCircle = FullCircle(back.horizontal);
+    const bool rotational = PlaneSetOf(back.horizontal) == PlaneSet::Rotational;
     const auto found = std::find_if(backCircle.begin(), backCircle.end(),
-                                    [&](const CirclePlane& p) { return p.angle == plane.angle; });
+                                    [&](const CirclePlane& p) { return rotational || p.angle == plane.angle; });
     if (found == backCircle.end()) __builtin_trap();
     for (std::size_t v = 0; v < data.vertical.size(); ++v) {
       if (std::fabs(back.At(found->plane, v) - data.At(plane.plane, v)) > 1e-9 * peak) __builtin_trap();

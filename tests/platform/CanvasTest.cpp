@@ -246,6 +246,35 @@ TEST(Canvas, BitmapCanvasWritesBlueGreenRedBytes) {
   EXPECT_THROW(bitmap.ScanLine(-1), std::out_of_range);
 }
 
+// A run of three-byte pixels (the bitmaps' and the window's layout) is
+// filled by copying its first pixel onward in doubling steps: runs of every
+// length up to past a few doublings, clipped ones and an empty one.
+TEST(Canvas, ThreeBytePixelRunsFillEachPixelOfTheRunAndNoOther) {
+  struct Case {
+    int left;
+    int right;
+  };
+  const TColor colour = 0x123456;  // a colour word: red 0x56, green 0x34, blue 0x12
+  for (const Case& run : {Case{0, 1}, Case{0, 2}, Case{0, 3}, Case{1, 5}, Case{2, 9}, Case{0, 9}, Case{-4, 3},
+                          Case{7, 100}, Case{5, 5}}) {
+    TBitmap bitmap;
+    bitmap.SetWidth(9);
+    bitmap.SetHeight(3);
+    bitmap.Canvas().Brush.Color = colour;
+    bitmap.Canvas().Brush.Style = bsSolid;
+    bitmap.Canvas().FillRect({run.left, 1, run.right, 2});
+    for (int y = 0; y < 3; ++y) {
+      const std::uint8_t* row = bitmap.ScanLine(y);
+      for (int x = 0; x < 9; ++x) {
+        const bool inside = y == 1 && x >= run.left && x < run.right;
+        EXPECT_EQ(row[3 * x], inside ? 0x12 : 0) << run.left << ".." << run.right << " at " << x << "," << y;
+        EXPECT_EQ(row[3 * x + 1], inside ? 0x34 : 0) << run.left << ".." << run.right << " at " << x << "," << y;
+        EXPECT_EQ(row[3 * x + 2], inside ? 0x56 : 0) << run.left << ".." << run.right << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Colors, WordsHoldRedInTheLowByteAndSystemColoursResolveWhenDrawn) {
   EXPECT_EQ(ResolveColor(clRed), 0xFF0000u);
   EXPECT_EQ(ResolveColor(0x123456u), 0x563412u);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "formats/Lm63Photometry.h"
-#include "formats/PhotometricFile.h"
+#include "formats/FileReading.h"
 #include "platform/FileRead.h"
 #include "report/DiagramPainting.h"
 #include "report/Report.h"
@@ -132,9 +132,9 @@ TEST(DatasheetReport, NoLabelStandsOverAnotherOnEitherPageOrOnTheWindowsSheet) {
   }
   cases.push_back({"flat", ReportContent{Curve{}, {}, {2026, 3, 14}}});
   cases.push_back({"globe", FileReport("globe.ies", Parsed(kGlobe))});
-  cases.push_back({"highbay", FileReport("measured-highbay.ies",
-                                         std::make_shared<const PhotometricData>(ReadPhotometricFile(
-                                             std::string(PROJECT1_TEST_DATA) + "/measured-highbay.ies")))});
+  const FileReading highbay = ReadFileNamed(std::string(PROJECT1_TEST_DATA) + "/measured-highbay.ies");
+  cases.push_back(
+      {"highbay", FileReport("measured-highbay.ies", std::make_shared<const PhotometricData>(highbay.WholeOrThrow()))});
   for (const auto& [name, content] : cases) {
     for (int page = 1; page <= kReportPages; ++page) {
       TextBoxDevice device;

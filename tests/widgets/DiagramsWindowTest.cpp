@@ -25,7 +25,8 @@
 #include "edit/EditorController.h"
 #include "model/LightModel.h"
 #include "model/Smoothing.h"
-#include "shell/DiagramsCommands.h"
+#include "shell/EditorActions.h"
+#include "shell/MenuCommands.h"
 #include "shell/DiagramsSource.h"
 #include "shell/DiagramsWindow.h"
 #include "shell/FileDialogs.h"
@@ -38,11 +39,11 @@ namespace {
 
 class DiagramsWindowTest : public MainWindowTest {
  protected:
-  TDiagramsCommands& Commands() { return *form->DiagramsCommands; }
+  TMenuCommands& Commands() { return *form->Commands; }
   TDiagramsWindow& Window() { return *Commands().DiagramsWindow; }
 
   void Open() {
-    Commands().DiagramsAction->trigger();
+    form->EditorActions->Entry(kDiagramsEntryCaption)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
     QTest::qWait(30);
   }
@@ -65,7 +66,7 @@ Curve Spot() {
 TEST_F(DiagramsWindowTest, F2OpensAndClosesASecondWindowThatScales) {
   // Nothing of the window is built before it is first opened.
   EXPECT_EQ(Commands().DiagramsWindow, nullptr);
-  EXPECT_EQ(Commands().DiagramsAction->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(form->EditorActions->Entry(kDiagramsEntryCaption)->shortcut(), QKeySequence(Qt::Key_F2));
   // F2 in the main window opens it.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -148,7 +149,7 @@ TEST_F(DiagramsWindowTest, ExportReportAsksForTheLuminaireThenWritesThePdf) {
   driver.start();
   ModalDriver files;
   files.name = chosen;
-  Commands().ReportAction->trigger();
+  form->EditorActions->Entry(kExportReportCaption)->trigger();
   driver.stop();
   EXPECT_TRUE(formShown);
   EXPECT_EQ(files.dialogs, 1);
@@ -192,7 +193,7 @@ TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWi
   {
     ModalDriver files;
     files.name = folder / "wall-report";
-    Commands().ReportAction->trigger();
+    form->EditorActions->Entry(kExportReportCaption)->trigger();
     EXPECT_TRUE(files.boxTexts.empty());
   }
   EXPECT_EQ(ReadWholeFile(folder / "wall-report.pdf").rfind("%PDF-", 0), 0u);
@@ -200,7 +201,7 @@ TEST_F(DiagramsWindowTest, LoadReplacesTheFormsFieldsAndTheUnitsAreChosenInTheWi
   form->Controller().LoadFile(folder.Write("plain.ies", "IESNA:\r\nTILT=NONE\r\n1 1000 1 2 1 1 2 0 0 0\r\n1 1 0\r\n"
                                                         "0 90\r\n0\r\n100 10\r\n"));
   clear = true;
-  Commands().ReportAction->trigger();
+  form->EditorActions->Entry(kExportReportCaption)->trigger();
   driver.stop();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], (std::array<QString, 4>{QStringLiteral("Wall 38"), QStringLiteral("Wall Maker"),

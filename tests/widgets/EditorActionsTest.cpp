@@ -24,6 +24,7 @@
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
 #include "shell/EditorActions.h"
+#include "shell/MenuCommands.h"
 #include "shell/Unit1.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
@@ -236,21 +237,27 @@ TEST_F(EditorActionsTest, TheContextMenuOffersItsEntriesWithTheirShortcuts) {
   ASSERT_NE(menu, nullptr);
   std::vector<std::string> texts, shortcuts;
   for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
+    if (action->isSeparator()) {
+      texts.push_back("-");
+      shortcuts.push_back("-");
+      continue;
+    }
     texts.push_back(action->text().toStdString());
     shortcuts.push_back(action->shortcut().toString(QKeySequence::PortableText).toStdString());
     EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Undo", "Redo", "Save\u2026", "Load\u2026", "Reset", "Export as IES LM-63-2002\u2026", "Export as EULUMDAT\u2026",
-                                                 "Values\u2026", "Import table\u2026", "Scale to flux\u2026",
-                                                 "Scale to peak\u2026", "Diagrams\u2026", "Export report\u2026",
-                                                 "Import EULUMDAT\u2026", "Room\u2026", "Shape\u2026"}));
-  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+S", "Ctrl+O", "", "Ctrl+E", "Ctrl+Shift+E",
-                                                 "Ctrl+T", "", "", "", "F2", "", "", "", ""}));
-  EXPECT_EQ(form->EditorActions->RedoAction->shortcuts().size(), 2);
+  // The groups as the menu has always shown them, a separator ("-") between.
+  EXPECT_EQ(texts, (std::vector<std::string>{"Undo", "Redo", "-", "Save\u2026", "Load\u2026", "Reset", "-",
+                                             "Export as IES LM-63-2002\u2026", "Export as EULUMDAT\u2026", "-",
+                                             "Values\u2026", "Import table\u2026", "Scale to flux\u2026",
+                                             "Scale to peak\u2026", "-", "Diagrams\u2026", "Export report\u2026",
+                                             "Import EULUMDAT\u2026", "Room\u2026", "Shape\u2026"}));
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "-", "Ctrl+S", "Ctrl+O", "", "-", "Ctrl+E",
+                                                 "Ctrl+Shift+E", "-", "Ctrl+T", "", "", "", "-", "F2", "", "", "", ""}));
+  EXPECT_EQ(form->EditorActions->Entry(kRedoCaption)->shortcuts().size(), 2);
   // The menu's Reset is the button's.
   IntensityCurve = Shaped();
-  form->EditorActions->ResetAction->trigger();
+  form->EditorActions->Entry(kResetCaption)->trigger();
   menu->close();
   EXPECT_EQ(IntensityCurve, Curve{});
 }
@@ -275,18 +282,18 @@ TEST_F(EditorActionsTest, UndoAndRedoAreOfferedOnlyWhenThereIsAStep) {
     c.before();
     SendContextMenu(form.get(), QContextMenuEvent::Mouse, {200, 450});
     ASSERT_NE(OpenMenu(), nullptr) << c.name;
-    EXPECT_EQ(form->EditorActions->UndoAction->isEnabled(), c.undo) << c.name;
-    EXPECT_EQ(form->EditorActions->RedoAction->isEnabled(), c.redo) << c.name;
-    EXPECT_TRUE(form->EditorActions->SaveAction->isEnabled());
-    EXPECT_TRUE(form->EditorActions->LoadAction->isEnabled());
-    EXPECT_TRUE(form->EditorActions->ResetAction->isEnabled());
+    EXPECT_EQ(form->EditorActions->Entry(kUndoCaption)->isEnabled(), c.undo) << c.name;
+    EXPECT_EQ(form->EditorActions->Entry(kRedoCaption)->isEnabled(), c.redo) << c.name;
+    EXPECT_TRUE(form->EditorActions->Entry(kSaveCaption)->isEnabled());
+    EXPECT_TRUE(form->EditorActions->Entry(kLoadCaption)->isEnabled());
+    EXPECT_TRUE(form->EditorActions->Entry(kResetCaption)->isEnabled());
     CloseMenu();
   }
   form->Controller().Start();  // a fresh document: no steps either way
   SendContextMenu(form.get(), QContextMenuEvent::Mouse, {200, 450});
   ASSERT_NE(OpenMenu(), nullptr);
-  EXPECT_FALSE(form->EditorActions->UndoAction->isEnabled());
-  EXPECT_FALSE(form->EditorActions->RedoAction->isEnabled());
+  EXPECT_FALSE(form->EditorActions->Entry(kUndoCaption)->isEnabled());
+  EXPECT_FALSE(form->EditorActions->Entry(kRedoCaption)->isEnabled());
   CloseMenu();
 }
 

@@ -26,7 +26,7 @@
 #include "model/LightModel.h"
 #include "shell/Application.h"
 #include "shell/EditorActions.h"
-#include "shell/ExportCommands.h"
+#include "shell/MenuCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/LuminaireForm.h"
 #include "support/FormFixture.h"
@@ -91,7 +91,7 @@ class ExportTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     IntensityCurve = SampleCurve();
-    commands = form->ExportCommands;
+    commands = form->Commands;
     ASSERT_NE(commands, nullptr);
   }
 
@@ -107,7 +107,7 @@ class ExportTest : public MainWindowTest {
     QTest::qWait(1);
   }
 
-  TExportCommands* commands = nullptr;
+  TMenuCommands* commands = nullptr;
   TempFolder folder;
 };
 
@@ -269,14 +269,14 @@ TEST_F(ExportTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo) {
 }
 
 TEST_F(ExportTest, ShortcutsOpenTheExports) {
-  EXPECT_EQ(commands->Lm63Action->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-  EXPECT_EQ(commands->EulumdatAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+  EXPECT_EQ(form->EditorActions->Entry(kExportLm63Caption)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+  EXPECT_EQ(form->EditorActions->Entry(kExportEulumdatCaption)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
   // Both are entries of the context menu, after the editor's own.
   const QList<QAction*> entries = form->EditorActions->ContextMenu().actions();
-  EXPECT_TRUE(entries.contains(commands->Lm63Action));
-  EXPECT_TRUE(entries.contains(commands->EulumdatAction));
-  EXPECT_EQ(commands->Lm63Action->text().toStdString(), "Export as IES LM-63-2002\u2026");
-  EXPECT_EQ(commands->EulumdatAction->text().toStdString(), "Export as EULUMDAT\u2026");
+  EXPECT_TRUE(entries.contains(form->EditorActions->Entry(kExportLm63Caption)));
+  EXPECT_TRUE(entries.contains(form->EditorActions->Entry(kExportEulumdatCaption)));
+  EXPECT_EQ(form->EditorActions->Entry(kExportLm63Caption)->text().toStdString(), "Export as IES LM-63-2002\u2026");
+  EXPECT_EQ(form->EditorActions->Entry(kExportEulumdatCaption)->text().toStdString(), "Export as EULUMDAT\u2026");
   const std::pair<const char*, const char*> keys[] = {{"Ctrl+Shift+E", "a.ldt"}, {"Ctrl+E", "a.ies"}};
   for (const auto& [sequence, saved] : keys) {
     // Shortcuts go to the window that has the focus: the window gets it back

@@ -23,7 +23,7 @@
 #include "model/WindowLayout.h"
 #include "render/Readout.h"
 #include "shell/EditorActions.h"
-#include "shell/EulumdatImport.h"
+#include "shell/MenuCommands.h"
 #include "shell/Unit1.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
@@ -186,13 +186,13 @@ TEST_F(LoadTest, ImportEulumdatReadsAnLdtFileThroughItsOwnDialog) {
   answers.beforeConfirm = [&filters] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) filters = dialog->nameFilters();
   };
-  form->EulumdatImport->Action->trigger();
+  form->EditorActions->Entry(kImportEulumdatCaption)->trigger();
   QTest::qWait(20);
   EXPECT_EQ(answers.dialogs, 1);
   EXPECT_TRUE(answers.boxTexts.empty()) << answers.boxTexts.front();
   EXPECT_EQ(filters, QStringList{"EULUMDAT (*.ldt)"});
   for (int k = 0; k < kCurveSamples; ++k) EXPECT_NEAR(IntensityCurve[k], spot[k], 1e-9) << k;
-  form->EditorActions->UndoAction->trigger();
+  form->EditorActions->Entry(kUndoCaption)->trigger();
   EXPECT_EQ(IntensityCurve, before);
 }
 

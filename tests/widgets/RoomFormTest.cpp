@@ -18,6 +18,8 @@
 #include "model/LightModel.h"
 #include "photometric/FileFigures.h"
 #include "photometric/CurveData.h"
+#include "shell/EditorActions.h"
+#include "shell/MenuCommands.h"
 #include "shell/RoomForm.h"
 #include "support/FormFixture.h"
 
@@ -25,10 +27,10 @@ namespace {
 
 class RoomFormTest : public MainWindowTest {
  protected:
-  TRoomCommands& Commands() { return *form->RoomCommands; }
-  TRoomForm& Form() { return *Commands().Form; }
+  TMenuCommands& Commands() { return *form->Commands; }
+  TRoomForm& Form() { return *Commands().RoomForm; }
   void Open() {
-    Commands().Action->trigger();
+    form->EditorActions->Entry(kRoomEntryCaption)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
   }
   // Runs the event loop until the form shows `lux`.
@@ -47,7 +49,7 @@ Curve Narrow() {
 }
 
 TEST_F(RoomFormTest, TheEntryOpensAFormWhoseResultFollowsFieldsAndCurve) {
-  EXPECT_EQ(Commands().Form, nullptr);
+  EXPECT_EQ(Commands().RoomForm, nullptr);
   Open();
   EXPECT_EQ(Form().windowTitle().toStdString(), "Room");
   // A black room but for its floor takes all of a narrow light directly:
@@ -82,7 +84,7 @@ TEST_F(RoomFormTest, TheEntryOpensAFormWhoseResultFollowsFieldsAndCurve) {
   EXPECT_FALSE(Form().Shown.valid);
   EXPECT_EQ(Form().Illuminance->text().toStdString(), "none");
 
-  Commands().Action->trigger();
+  form->EditorActions->Entry(kRoomEntryCaption)->trigger();
   EXPECT_FALSE(Form().isVisible());
 }
 

@@ -19,7 +19,8 @@
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "shell/ShapeWindow.h"
-#include "shell/ValueCommands.h"
+#include "shell/EditorActions.h"
+#include "shell/MenuCommands.h"
 #include "shell/ValueTable.h"
 #include "support/FormFixture.h"
 
@@ -29,8 +30,8 @@ class ShapeWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    form->ShapeCommands->ShapeAction->trigger();
-    window = form->ShapeCommands->Window();
+    form->EditorActions->Entry(kShapeEntryCaption)->trigger();
+    window = form->Commands->ShapeWindow;
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
@@ -80,7 +81,7 @@ TEST_F(ShapeWindowTest, CancelPutsTheCurveBackAsItWas) {
   form->Controller().ReplaceCurve(before);
   const std::size_t steps = form->Controller().Document().history.UndoCount();
 
-  form->ShapeCommands->ShapeAction->trigger();
+  form->EditorActions->Entry(kShapeEntryCaption)->trigger();
   window->KindBox->setCurrentIndex(TShapeWindow::kBatwing);
   const PhotometricFigures figures = ComputePhotometry(IntensityCurve);
   EXPECT_EQ(figures.peakAngleDeg, 35);
@@ -138,9 +139,9 @@ TEST_F(ShapeWindowTest, PastedRowsBecomeTheKeyPoints) {
 TEST_F(ShapeWindowTest, TheValuesWindowOpensItToo) {
   QTest::mouseClick(window->CancelButton, Qt::LeftButton);
   ASSERT_FALSE(window->isVisible());
-  form->ValueCommands->ValuesAction->trigger();
-  ASSERT_NE(form->ValueCommands->Table(), nullptr);
-  QTest::mouseClick(form->ValueCommands->Table()->ShapeButton, Qt::LeftButton);
+  form->EditorActions->Entry(kValuesCaption)->trigger();
+  ASSERT_NE(form->Commands->Table(), nullptr);
+  QTest::mouseClick(form->Commands->Table()->ShapeButton, Qt::LeftButton);
   EXPECT_TRUE(window->isVisible());
 }
 

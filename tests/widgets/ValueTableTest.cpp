@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -22,7 +23,8 @@
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
 #include "render/Chart.h"
-#include "shell/ValueCommands.h"
+#include "shell/EditorActions.h"
+#include "shell/MenuCommands.h"
 #include "shell/ValueTable.h"
 #include "support/FormFixture.h"
 #include "support/ModalDriver.h"
@@ -36,7 +38,7 @@ class ValueTableTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-    table = form->ValueCommands->Table();
+    table = form->Commands->Table();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
   }
@@ -107,7 +109,12 @@ TEST_F(ValueTableTest, ShowsTheNinetyOneSamplesBesideTheWindow) {
   EXPECT_FALSE(table->Grid->item(5, 0)->flags() & Qt::ItemIsEditable);
   EXPECT_TRUE(table->Grid->item(5, 1)->flags() & Qt::ItemIsEditable);
   EXPECT_EQ(Cell(0), QStringLiteral("1"));
-  EXPECT_GE(table->x(), form->frameGeometry().right());
+  // The main window, centred on the headless 800-pixel screen, leaves room
+  // for the table on neither side: it goes as far right as the screen
+  // holds it, level with the main window's top.
+  ASSERT_EQ(form->screen()->availableGeometry().width(), 800);
+  EXPECT_EQ(table->frameGeometry().right(), 799);
+  EXPECT_EQ(table->y(), form->frameGeometry().top());
   EXPECT_EQ(form->size(), QSize(kClientWidth, kClientHeight)) << "the main window stays as it is";
 }
 
@@ -247,21 +254,21 @@ void AnswerInputDialog(const QString& text) {
 TEST_F(ValueTableTest, ScalingToAFluxOrAPeakIsOneUndoStep) {
   const Curve before = IntensityCurve;
   AnswerInputDialog(QStringLiteral("1500"));
-  form->ValueCommands->ScaleFluxAction->trigger();
+  form->EditorActions->Entry(kScaleFluxCaption)->trigger();
   EXPECT_NEAR(LuminousFlux(IntensityCurve), 1500, 1e-9);
   EXPECT_EQ(ChartDifferences(), 0);
   ExpectOneUndoStepBackTo(before);
 
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   AnswerInputDialog(QStringLiteral("2,5"));
-  form->ValueCommands->ScalePeakAction->trigger();
+  form->EditorActions->Entry(kScalePeakCaption)->trigger();
   EXPECT_NEAR(ComputePhotometry(IntensityCurve).peakCd, 2.5, 1e-12);
 
   // A number that is no positive one is refused in the error box.
   const Curve kept = IntensityCurve;
   ModalDriver boxes;
   AnswerInputDialog(QStringLiteral("-3"));
-  form->ValueCommands->ScalePeakAction->trigger();
+  form->EditorActions->Entry(kScalePeakCaption)->trigger();
   QTest::qWait(50);
   EXPECT_EQ(IntensityCurve, kept);
   ASSERT_EQ(boxes.boxTexts.size(), 1u);
@@ -274,14 +281,14 @@ TEST_F(ValueTableTest, ImportingATableIsOneUndoStep) {
   const Curve before = IntensityCurve;
   ModalDriver files;
   files.name = file;
-  form->ValueCommands->ImportAction->trigger();
+  form->EditorActions->Entry(kImportTableCaption)->trigger();
   EXPECT_EQ(files.dialogs, 1);
   EXPECT_EQ(IntensityCurve, ParseCurveTable("0 800\n90 8\n")) << "a table, though named .txt";
   EXPECT_EQ(ChartDifferences(), 0);
   ExpectOneUndoStepBackTo(before);
 
   files.name = dir.Write("bad.csv", "0;1\n95;2\n");
-  form->ValueCommands->ImportAction->trigger();
+  form->EditorActions->Entry(kImportTableCaption)->trigger();
   EXPECT_EQ(IntensityCurve, before);
   ASSERT_EQ(files.boxTexts.size(), 1u);
   EXPECT_EQ(files.boxTexts[0], "Line 2: the angle must lie within 0..90 degrees.");
