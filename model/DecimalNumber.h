@@ -58,8 +58,6 @@ struct Converted {
 // standing for its decimal point, of the sign, and where it lies.
 Converted FullConversion(std::string_view text, char point, bool negative);
 
-inline bool IsDigit(char c) { return static_cast<unsigned>(c) - '0' < 10; }
-
 }  // namespace decimal_detail
 
 inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = DecimalPoint::Dot) {
@@ -70,7 +68,6 @@ inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = De
   constexpr int kLargestPower = 22;
   constexpr std::size_t kMostDigits = 19;  // any 19 digits fit 64 bits
   constexpr int kLongestExponent = 4;      // digits the one pass sums
-  using decimal_detail::IsDigit;
 
   // Locals throughout (the result is put together at the end), so that
   // nothing needs to be in memory on the common way.
@@ -85,7 +82,9 @@ inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = De
   }
   const char* const unsignedStart = p;
   std::uint64_t whole = 0;
-  for (; p != end && IsDigit(*p); ++p) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+  // A digit's value, computed once: any other byte gives 10 or more.
+  const auto digitAt = [](const char* at) { return static_cast<unsigned>(*at) - '0'; };
+  for (unsigned d; p != end && (d = digitAt(p)) < 10; ++p) whole = whole * 10 + d;
   std::size_t digits = static_cast<std::size_t>(p - unsignedStart);
   int scale = 0;
   bool point = false;
@@ -94,7 +93,7 @@ inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = De
     point = true;
     pointChar = *p++;
     const char* const fraction = p;
-    for (; p != end && IsDigit(*p); ++p) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    for (unsigned d; p != end && (d = digitAt(p)) < 10; ++p) whole = whole * 10 + d;
     const auto fractionDigits = static_cast<std::size_t>(p - fraction);
     digits += fractionDigits;
     // Only a count of 19 or less is used below.
@@ -108,8 +107,8 @@ inline DecimalNumber ReadDecimal(std::string_view text, DecimalPoint points = De
     if (q != end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
     const char* const exponentDigits = q;
     int power = 0;
-    for (; q != end && IsDigit(*q); ++q) {
-      if (q - exponentDigits < kLongestExponent) power = power * 10 + (*q - '0');
+    for (unsigned d; q != end && (d = digitAt(q)) < 10; ++q) {
+      if (q - exponentDigits < kLongestExponent) power = power * 10 + static_cast<int>(d);
     }
     if (q != exponentDigits) {
       exponent = true;
