@@ -1,15 +1,14 @@
 #include "cli/TablesCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <ostream>
-#include <system_error>
 
 #include "cli/CommandLine.h"
 #include "cli/InfoReport.h"
 #include "cli/LuminaireOptions.h"
 #include "datasheet/DatasheetText.h"
+#include "model/DecimalNumber.h"
 #include "formats/FileReading.h"
 #include "model/PhotometryText.h"
 #include "photometric/CurveData.h"
@@ -19,11 +18,13 @@ namespace {
 
 // A finite number above 0, "." as the decimal point, the whole text.
 std::optional<double> PositiveNumber(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || !(value > 0)) return std::nullopt;
-  return value;
+  // No sign: a "-" gives no number above 0, and the option takes no "+".
+  const DecimalNumber number = ReadDecimal(text);
+  if (number.sign || number.digits == 0 || number.length != text.size() || number.range != DecimalRange::Within ||
+      !(number.value > 0)) {
+    return std::nullopt;
+  }
+  return number.value;
 }
 
 // A figure with the digits a datasheet shows: whole numbers from 100 up,

@@ -8,7 +8,6 @@
 
 #include "model/PhotometryText.h"
 #include "formats/AngleSets.h"
-#include "formats/DecimalFastPath.h"
 #include "formats/EulumdatLampSets.h"
 #include "photometric/FileFigures.h"
 #include "formats/FileLines.h"
@@ -39,18 +38,10 @@ class Fields {
 
   double Number(const char* what) {
     const std::string_view field = Trimmed(Text(what));
-    // A plain number (no comma) needs no copy.
-    if (const std::optional<double> exact = ExactDecimalValue(field)) return *exact;
-    std::string text(field);
-    const std::size_t comma = text.find(',');
-    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&
-        text.find('.') == std::string::npos) {
-      text[comma] = '.';
-    }
-    const std::optional<double> value = StrictNumber(text);
-    if (!value) Refuse(what, field.empty() ? "a number is needed, the line is empty"
-                                           : "\"" + ShownText(field) + "\" is not a number");
-    return *value;
+    // A decimal comma reads as the point; otherwise the strict syntax.
+    if (const std::optional<double> value = StrictNumber(field, DecimalPoint::DotOrComma)) return *value;
+    Refuse(what, field.empty() ? "a number is needed, the line is empty"
+                               : "\"" + ShownText(field) + "\" is not a number");
   }
 
   int Whole(const char* what, int least, int most) {

@@ -9,9 +9,9 @@
 #include "formats/IesReader.h"
 #include "formats/Resample.h"
 #include "formats/AngleSets.h"
-#include "formats/DecimalFastPath.h"
 #include "formats/EulumdatLampSets.h"
 #include "formats/FileLines.h"
+#include "formats/StrictNumber.h"
 
 namespace {
 
@@ -65,30 +65,17 @@ class FieldReader {
     std::size_t first = 0, last = field.size();
     while (first < last && IsBlank(field[first])) ++first;
     while (last > first && IsBlank(field[last - 1])) --last;
-    // A plain number (no comma, far shorter than the longest taken) needs
-    // no copy.
-    if (const std::optional<double> exact = ExactDecimalValue(field.substr(first, last - first))) return *exact;
-    std::string text(field.substr(first, last - first));
-
-    // A decimal comma reads as the point.
-    const std::size_t comma = text.find(',');
-    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&
-        text.find('.') == std::string::npos) {
-      text[comma] = '.';
-    }
-    // At least one digit before the exponent: the IES syntax would read "."
-    // and "E5" as 0.
-    const std::string_view mantissa = std::string_view(text).substr(0, text.find_first_of("Ee"));
-    const bool digit = mantissa.find_first_of("0123456789") != std::string_view::npos;
-    if (digit && text.size() <= kMaxNumberLength) {
-      try {
-        return IesNumberValue(text);
-      } catch (const EInOutError&) {
-        // Reported below with the line and the field.
-      }
+    const std::string_view text = field.substr(first, last - first);
+    // A decimal comma reads as the point; at least one digit before the
+    // exponent (the IES syntax would read "." and "E5" as 0).
+    if (text.size() <= kMaxNumberLength) {
+      if (const std::optional<double> value = StrictNumber(text, DecimalPoint::DotOrComma)) return *value;
     }
     if (text.empty()) Refuse(what, "a number is needed, the line is empty");
-    Refuse(what, "\"" + Shown(field.substr(first, last - first)) + "\" is not a number");
+    std::string problem = "\"";
+    problem += Shown(text);
+    problem += "\" is not a number";
+    Refuse(what, problem);
   }
 
   // A whole number from `least` to `most`.

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "formats/Resample.h"
 #include "formats/AngleSets.h"
-#include "formats/DecimalFastPath.h"
 #include "formats/PhotometricError.h"
+#include "model/DecimalNumber.h"
 
 namespace {
 
@@ -41,7 +39,6 @@ using HeaderNumbers = std::array<double, kHeaderNumbers>;
 
 [[noreturn]] void ThrowMalformed() { throw EInOutError(kErrorInvalidNumericInput); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 bool IsWhole(double value) { return std::isfinite(value) && value == std::floor(value); }
 
@@ -136,26 +133,6 @@ class NumberReader {
   std::string_view data_;
   std::size_t pos_ = 0;
 };
-
-// The decimal exponent of the leading nonzero digit of a well-formed number
-// with at least one nonzero digit, the exponent part included (held within
-// a few million either way).
-long long LeadingDigitExponent(std::string_view integerDigits, std::string_view fractionDigits,
-                               std::string_view exponentText) {
-  long long exponent = 0;
-  std::size_t i = 0;
-  const bool negativeExponent = !exponentText.empty() && exponentText[0] == '-';
-  if (!exponentText.empty() && (exponentText[0] == '+' || exponentText[0] == '-')) ++i;
-  for (; i < exponentText.size(); ++i) exponent = std::min(exponent * 10 + (exponentText[i] - '0'), 1000000LL);
-  if (negativeExponent) exponent = -exponent;
-
-  const std::size_t firstInteger = integerDigits.find_first_not_of('0');
-  if (firstInteger != std::string_view::npos) {
-    return exponent + static_cast<long long>(integerDigits.size() - firstInteger) - 1;
-  }
-  const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
-  return exponent - static_cast<long long>(firstFraction) - 1;
-}
 
 // --- Reading by position -------------------------------------------------------
 
@@ -275,52 +252,13 @@ Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
 }  // namespace
 
 double IesNumberValue(std::string_view text) {
-  // The common case in one pass: every text it takes is read below too, to
-  // the same value.
-  if (const std::optional<double> exact = ExactDecimalValue(text)) return *exact;
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  const auto digitRun = [&] {
-    const std::size_t start = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    return text.substr(start, i - start);
-  };
-
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::string_view integerDigits = digitRun();
-  bool point = false;
-  std::string_view fractionDigits;
-  if (i < n && text[i] == '.') {
-    point = true;
-    ++i;
-    fractionDigits = digitRun();
-  }
-  bool exponent = false;
-  std::string_view exponentText;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    exponent = true;
-    const std::size_t start = ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digitRun().empty()) ThrowMalformed();
-    exponentText = text.substr(start, i - start);
-  }
-  if (i != n) ThrowMalformed();
-  // Nothing but a sign.
-  if (integerDigits.empty() && !point && !exponent) ThrowMalformed();
+  const DecimalNumber number = ReadDecimal(text);
+  // The whole text, and more than a sign.
+  if (number.length != text.size() || (number.digits == 0 && !number.point && !number.exponent)) ThrowMalformed();
   // "." and a text that begins with its exponent letter.
-  if (integerDigits.empty() && fractionDigits.empty()) return 0.0;
-
-  // from_chars is locale-free and rounds to nearest; it takes no "+".
-  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-  const char* last = text.data() + n;
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc() && end == last) return value;
-  if (error != std::errc::result_out_of_range) ThrowMalformed();
-  // Out of range: too small for a double reads as 0, too large is malformed.
-  if (LeadingDigitExponent(integerDigits, fractionDigits, exponentText) < 0) return negative ? -0.0 : 0.0;
-  ThrowMalformed();
+  if (number.digits == 0) return 0.0;
+  if (number.range == DecimalRange::AboveLargest) ThrowMalformed();
+  return number.value;
 }
 
 Curve ParseIesCurve(std::string_view bytes) {

@@ -29,7 +29,7 @@ void AppendLm63Keyword(std::string& file, std::string_view key, std::string_view
     file += key;
     file += ' ';
     file += text.substr(0, cut);
-    file += "\r\n";
+    file += kLm63LineEnd;
     text.remove_prefix(cut);
     if (more == Lm63MoreLines::BlanksDropped) {
       while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

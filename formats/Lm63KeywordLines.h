@@ -9,6 +9,8 @@
 
 // The longest line of an LM-63 file, in bytes, without its line end.
 inline constexpr std::size_t kLm63LineLength = 132;
+// The line end both LM-63 writers write.
+inline constexpr std::string_view kLm63LineEnd = "\r\n";
 
 // What a cut into a "[MORE]" line does with the text.
 enum class Lm63MoreLines {

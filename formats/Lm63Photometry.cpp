@@ -11,13 +11,13 @@
 #include "formats/EulumdatPhotometry.h"
 #include "photometric/FileFigures.h"
 #include "formats/FileLines.h"
+#include "formats/Lm63ValueLines.h"
 #include "photometric/OpeningShapes.h"
 #include "formats/StrictNumber.h"
 
 namespace {
 
 constexpr unsigned char kEndOfFileByte = 26;  // Ctrl-Z ends the data
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kWrittenEdition = "IESNA:LM-63-2002";
 
 // The numbers after the tilt line, each with its line, taken apart as they
@@ -336,24 +336,11 @@ PhotometricData ReadLm63Photometry(std::string_view bytes, PhotometricFindings* 
 
 namespace {
 
-// Values apart by single spaces, a new line where the next would make the
-// line longer than 132 bytes; the list ends with a line end.
+// The values as one list of number lines.
 void AppendValues(std::string& file, const double* values, std::size_t count) {
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string text = ExactNumberText(values[i]);
-    if (length > 0 && length + 1 + text.size() > kLm63LineLength) {
-      file += kLineEnd;
-      length = 0;
-    }
-    if (length > 0) {
-      file += ' ';
-      ++length;
-    }
-    file += text;
-    length += text.size();
-  }
-  file += kLineEnd;
+  Lm63ValueLines lines(file);
+  for (std::size_t i = 0; i < count; ++i) lines.Add(ExactNumberText(values[i]));
+  lines.End();
 }
 
 std::string OneLine(std::string text) {
@@ -385,18 +372,18 @@ std::string WriteLm63Photometry(const PhotometricData& data) {
   std::string file;
   file.reserve(64 + data.candela.size() * 12);
   file += kWrittenEdition;
-  file += kLineEnd;
+  file += kLm63LineEnd;
   for (const Lm63Keyword& keyword : KeywordsOf(data)) {
     const std::string key = "[" + (keyword.name.empty() ? std::string("OTHER") : keyword.name) + "]";
     AppendLm63Keyword(file, key, OneLine(keyword.value), Lm63MoreLines::JoinedWithOneSpace);
   }
   file += "TILT=" + OneLine(data.tilt.line);
-  file += kLineEnd;
+  file += kLm63LineEnd;
   if (data.tilt.line == "INCLUDE") {
     file += ExactNumberText(data.tilt.lampToLuminaireGeometry);
-    file += kLineEnd;
+    file += kLm63LineEnd;
     file += std::to_string(data.tilt.angles.size());
-    file += kLineEnd;
+    file += kLm63LineEnd;
     AppendValues(file, data.tilt.angles.data(), data.tilt.angles.size());
     AppendValues(file, data.tilt.factors.data(), data.tilt.factors.size());
   }

@@ -12,6 +12,7 @@
 #include "formats/FileReading.h"
 #include "formats/IesReader.h"
 #include "formats/Resample.h"
+#include "formats/StrictNumber.h"
 #include "formats/AngleSets.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
@@ -143,22 +144,7 @@ ETableLine::ETableLine(std::size_t line, const std::string& problem)
       Problem(problem) {}
 
 std::optional<double> TableNumberValue(std::string_view text, bool decimalComma) {
-  std::string number(Trimmed(text));
-  std::size_t i = 0;
-  if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-  std::size_t digits = 0;
-  for (; i < number.size() && IsDigit(number[i]); ++i) ++digits;
-  if (i < number.size() && (number[i] == '.' || (decimalComma && number[i] == ','))) {
-    number[i++] = '.';
-    for (; i < number.size() && IsDigit(number[i]); ++i) ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  // The exponent and anything after it are the IES number syntax's to judge.
-  try {
-    return IesNumberValue(number);
-  } catch (const EInOutError&) {
-    return std::nullopt;
-  }
+  return StrictNumber(Trimmed(text), decimalComma ? DecimalPoint::DotOrComma : DecimalPoint::Dot);
 }
 
 TablePairs ParseTablePairs(std::string_view text) {

@@ -9,13 +9,13 @@
 // report or laboratory.
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "model/DecimalNumber.h"
 
 struct LuminaireInfo {
   std::string luminaire;
@@ -87,30 +87,12 @@ inline bool ParseInputWatts(std::string_view text, std::optional<double>& watts)
     return true;
   }
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  // Digits with at most one point, then optionally an exponent.
-  const auto exponent = text.find_first_of("eE");
-  const std::string_view mantissa = text.substr(0, exponent);
-  bool point = false;
-  bool digit = false;
-  for (const char c : mantissa) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  // No sign, at least one digit, the whole text, within a double's range.
+  const DecimalNumber number = ReadDecimal(text);
+  if (number.sign || number.digits == 0 || number.length != text.size() || number.range != DecimalRange::Within) {
+    return false;
   }
-  if (!digit) return false;
-  if (exponent != std::string_view::npos) {
-    std::string_view power = text.substr(exponent + 1);
-    if (!power.empty() && (power.front() == '+' || power.front() == '-')) power.remove_prefix(1);
-    if (power.empty() || power.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  }
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) return false;
-  watts = value;
+  watts = number.value;
   return true;
 }
 

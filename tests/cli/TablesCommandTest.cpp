@@ -13,9 +13,13 @@
 #include <cstdlib>
 #include <numbers>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/TablesCommand.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -145,6 +149,59 @@ TEST(TablesCommand, BadFilesFailAndBadOptionsAreUsageErrors) {
     EXPECT_EQ(run.out, "") << m.message;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+// The number of --height, and of each of --room's sizes, against the rules
+// its help gives: a finite number above 0, "." as the point, the whole text;
+// no sign (a "+" is not taken either), no blanks, nothing below the smallest
+// double.
+TEST(TablesCommand, TheHeightOptionsNumbers) {
+  struct Case {
+    std::string text;
+    std::optional<double> height;
+  };
+  const Case cases[] = {
+      {"2", 2.0},
+      {"2.5", 2.5},
+      {".5", 0.5},
+      {"3.", 3.0},
+      {"25e-1", 2.5},
+      {"0.1", 0.1},
+      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+      {"3e-324", std::numeric_limits<double>::denorm_min()},
+      {"+2", std::nullopt},
+      {"-2", std::nullopt},
+      {"-0", std::nullopt},
+      {"0", std::nullopt},
+      {"0e5", std::nullopt},
+      {"2,5", std::nullopt},
+      {" 2", std::nullopt},
+      {"2 ", std::nullopt},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"e5", std::nullopt},
+      {"2e", std::nullopt},
+      {"1D2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"1e400", std::nullopt},
+      {"1e-400", std::nullopt},
+      {"2e-324", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    const std::optional<double> height = MountingHeightOfOptions({{"height", c.text}}, err);
+    EXPECT_EQ(height, c.height) << '"' << c.text << '"';
+    EXPECT_EQ(err.str().empty(), c.height.has_value()) << '"' << c.text << '"';
+    // Each of the room's sizes is read alike (its height above the work plane of 0.8 m).
+    const std::optional<Room> room = RoomOfOption(c.text + ",4,3", err);
+    EXPECT_EQ(room ? std::optional<double>(room->lengthM) : std::nullopt, c.height) << '"' << c.text << '"';
+  }
 }
 
 }  // namespace
