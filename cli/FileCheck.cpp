@@ -13,7 +13,7 @@ int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
   for (const std::string& file : files) {
     FileReading reading;
     try {
-      reading = ReadFileNamed(file);
+      reading = ReadFileNamed(file, std::nullopt, Warnings::Collected);
     } catch (const std::exception& error) {
       out << file << ": error: " << ErrorBoxText(error.what()) << '\n';
       anyError = true;

@@ -28,13 +28,15 @@ void ReadCurve(std::string_view bytes, FileReading& reading) {
   }
 }
 
-// The whole data by the format's strict reader, with its findings.
-void ReadWhole(std::string_view bytes, FileReading& reading) {
+// The whole data by the format's strict reader, with its refusal and, when
+// asked for, its warnings.
+void ReadWhole(std::string_view bytes, Warnings warnings, FileReading& reading) {
   if (reading.format == FileFormat::Table) return;  // a table holds the curve and nothing more
+  PhotometricFindings* const warned = warnings == Warnings::Collected ? &reading.findings : nullptr;
   try {
     reading.whole = std::make_shared<const PhotometricData>(reading.format == FileFormat::Eulumdat
-                                                                ? ReadEulumdatPhotometry(bytes, &reading.findings)
-                                                                : ReadLm63Photometry(bytes, &reading.findings));
+                                                                ? ReadEulumdatPhotometry(bytes, warned)
+                                                                : ReadLm63Photometry(bytes, warned));
   } catch (const EPhotometricFile& refusal) {
     reading.findings.push_back({refusal.Line, true, refusal.Detail});
     reading.finding = refusal;
@@ -62,15 +64,16 @@ const PhotometricData& FileReading::WholeOrThrow() const& {
 
 PhotometricData FileReading::WholeOrThrow() && { return static_cast<const FileReading&>(*this).WholeOrThrow(); }
 
-FileReading ReadFileOnce(std::string_view bytes, std::string_view fileName, std::optional<FileFormat> format) {
+FileReading ReadFileOnce(std::string_view bytes, std::string_view fileName, std::optional<FileFormat> format,
+                         Warnings warnings) {
   FileReading reading;
   reading.fileName = std::string(fileName);
   reading.format = format ? *format : FileFormatOfName(fileName);
-  ReadWhole(bytes, reading);
+  ReadWhole(bytes, warnings, reading);
   ReadCurve(bytes, reading);
   return reading;
 }
 
-FileReading ReadFileNamed(const std::string& fileName, std::optional<FileFormat> format) {
-  return ReadFileOnce(ReadWholeFile(fileName), fileName, format);
+FileReading ReadFileNamed(const std::string& fileName, std::optional<FileFormat> format, Warnings warnings) {
+  return ReadFileOnce(ReadWholeFile(fileName), fileName, format, warnings);
 }

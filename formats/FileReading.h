@@ -30,8 +30,8 @@ struct FileReading {
   // The same refusal with its line, when it is a damaged file's finding.
   std::optional<EPhotometricFile> finding;
   // What the strict reader (or, for a table, the table reader) says about
-  // the file's lines: the warnings, then the refusal as an error, in the
-  // order the reader found them.
+  // the file's lines: the warnings (when Warnings::Collected), then the
+  // refusal as an error, in the order the reader found them.
   PhotometricFindings findings;
 
   // The curve by position, as Load reads it; or, when the curve's reader
@@ -49,13 +49,18 @@ struct FileReading {
   PhotometricData WholeOrThrow() &&;
 };
 
+// Whether a reading gathers the strict reader's warnings: a check wants
+// them; every other reading does without, as some of them cost the file's
+// figures once more.
+enum class Warnings { Skipped, Collected };
+
 // Both readers of `format` (by default the format of `fileName`,
 // FileFormatOfName; "Import EULUMDAT..." forces EULUMDAT whatever the name)
 // over `bytes`, the content of the file `fileName`. The readers' refusals
 // go into the value; only a failure that is no reader's refusal (memory)
 // passes on.
 FileReading ReadFileOnce(std::string_view bytes, std::string_view fileName,
-                         std::optional<FileFormat> format = std::nullopt);
+                         std::optional<FileFormat> format = std::nullopt, Warnings warnings = Warnings::Skipped);
 
 // Reads the file `fileName` (used as it stands) with ReadWholeFile, once,
 // then ReadFileOnce. Throws ReadWholeFile's EInOutError when the bytes
@@ -63,4 +68,5 @@ FileReading ReadFileOnce(std::string_view bytes, std::string_view fileName,
 // folder is "File access denied", anything else that is not a regular file
 // "Not a regular file", a file over 256 MiB "File too large: ..."); the file
 // is closed on every path.
-FileReading ReadFileNamed(const std::string& fileName, std::optional<FileFormat> format = std::nullopt);
+FileReading ReadFileNamed(const std::string& fileName, std::optional<FileFormat> format = std::nullopt,
+                          Warnings warnings = Warnings::Skipped);

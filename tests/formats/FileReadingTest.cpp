@@ -108,7 +108,7 @@ TEST(FileReading, OneValueHoldsWhatBothReadersMakeOfTheFile) {
   };
   TempFolder folder;
   for (const auto& c : cases) {
-    const FileReading reading = ReadFileNamed(folder.Write(c.name, c.bytes), c.forced);
+    const FileReading reading = ReadFileNamed(folder.Write(c.name, c.bytes), c.forced, Warnings::Collected);
     EXPECT_EQ(reading.fileName, folder / c.name) << c.what;
     EXPECT_EQ(reading.format, c.format) << c.what;
     EXPECT_EQ(reading.whole != nullptr, c.whole) << c.what;
@@ -136,6 +136,20 @@ TEST(FileReading, OneValueHoldsWhatBothReadersMakeOfTheFile) {
     if (reading.curveError) {
       EXPECT_EQ(reading.curveError->what(), c.curveError) << c.what;
       EXPECT_THROW(reading.CurveOrThrow(), EInOutError) << c.what;
+    }
+  }
+  // Not asked for warnings, a reading keeps the refusals alone, the same
+  // ones.
+  for (const auto& c : cases) {
+    const FileReading warned = ReadFileNamed(folder / c.name, c.forced, Warnings::Collected);
+    const FileReading plain = ReadFileNamed(folder / c.name, c.forced);
+    PhotometricFindings refusals;
+    for (const PhotometricFinding& f : warned.findings)
+      if (f.error) refusals.push_back(f);
+    ASSERT_EQ(plain.findings.size(), refusals.size()) << c.what;
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+      EXPECT_TRUE(plain.findings[i].error) << c.what;
+      EXPECT_EQ(plain.findings[i].line, refusals[i].line) << c.what;
     }
   }
 }
