@@ -31,6 +31,15 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The first line of `text` (up to a line feed or the end), trimmed, taken
+// off `text` with its line feed.
+std::string_view TakeLine(std::string_view& text) {
+  const std::size_t feed = text.find('\n');
+  const std::string_view line = Trimmed(text.substr(0, feed));
+  text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+  return line;
+}
+
 std::vector<std::string_view> SplitAt(std::string_view line, char separator) {
   std::vector<std::string_view> fields;
   for (;;) {
@@ -157,9 +166,7 @@ TablePairs ParseTablePairs(std::string_view text) {
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
-    const std::size_t feed = text.find('\n');
-    const std::string_view line = Trimmed(text.substr(0, feed));
-    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    const std::string_view line = TakeLine(text);
     if (line.empty()) continue;
 
     const Fields fields = SplitLine(line);
@@ -185,9 +192,7 @@ Curve ParseCurveTable(std::string_view text) {
 std::optional<std::vector<double>> ParseNumberColumn(std::string_view text, bool decimalComma) {
   std::vector<double> numbers;
   while (!text.empty()) {
-    const std::size_t feed = text.find('\n');
-    const std::string_view line = Trimmed(text.substr(0, feed));
-    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    const std::string_view line = TakeLine(text);
     if (line.empty()) continue;
     const std::optional<double> number = TableNumberValue(line, decimalComma);
     if (!number) return std::nullopt;
@@ -202,9 +207,7 @@ std::optional<std::string> NumberColumnTypo(std::string_view text, bool decimalC
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
-    const std::size_t feed = text.find('\n');
-    const std::string_view line = Trimmed(text.substr(0, feed));
-    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    const std::string_view line = TakeLine(text);
     if (line.empty() || TableNumberValue(line, decimalComma)) continue;
     // Rows, not a column: more than one field. Where a comma is the decimal
     // point ("2,O" a mistyped 2,0), only blanks, tabs and semicolons part
