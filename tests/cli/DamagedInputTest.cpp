@@ -19,30 +19,18 @@
 #include "cli/InfoReport.h"
 #include "formats/IesWriter.h"
 #include "platform/FileRead.h"
+#include "formats/SmallFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 const std::string kData = PROJECT1_TEST_DATA;
 
-// Lines 1-11: the edition, four keywords, the tilt line, the two header
-// lines, the vertical angles, the horizontal angle and the values.
-std::vector<std::string> GoodLines() {
-  return {"IESNA:LM-63-2002", "[TEST] t", "[TESTLAB] l", "[ISSUEDATE] 2024-01-01", "[MANUFAC] m", "TILT=NONE",
-          "1 1000 1 3 1 1 2 0 0 0", "1 1 20", "0 45 90", "0", "500 300 100"};
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 std::string Changed(int line, const std::string& text) {
-  std::vector<std::string> lines = GoodLines();
+  std::vector<std::string> lines = OnePlaneLm63Lines();
   if (line > static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(line));
   lines[static_cast<std::size_t>(line - 1)] = text;
-  return Joined(lines);
+  return JoinedCrLf(lines);
 }
 
 TEST(DamagedInput, TheStrictPathsRefuseNulBytesAndDecimalCommasNamingTheLine) {
@@ -83,7 +71,7 @@ TEST(DamagedInput, TheStrictPathsRefuseNulBytesAndDecimalCommasNamingTheLine) {
     EXPECT_NE(check.str().find(c.problem), std::string::npos) << c.what << ": " << check.str();
   }
   // The file that was damaged, whole, is taken on every path.
-  const std::string good = dir.Write("good.ies", Joined(GoodLines()));
+  const std::string good = dir.Write("good.ies", JoinedCrLf(OnePlaneLm63Lines()));
   std::ostringstream out, err, check;
   EXPECT_EQ(PrintFigures({good}, false, out, err), 0) << err.str();
   EXPECT_EQ(CheckFiles({good}, check), 0) << check.str();

@@ -10,22 +10,10 @@
 #include "edit/FileNotice.h"
 #include "formats/FileReading.h"
 #include "formats/IesReader.h"
+#include "formats/SmallFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// Lines 1-11: the edition, four keywords, the tilt line, the two header
-// lines, the vertical angles, the horizontal angle and the values.
-std::vector<std::string> GoodLines() {
-  return {"IESNA:LM-63-2002", "[TEST] t", "[TESTLAB] l", "[ISSUEDATE] 2024-01-01", "[MANUFAC] m", "TILT=NONE",
-          "1 1000 1 3 1 1 2 0 0 0", "1 1 20", "0 45 90", "0", "500 300 100"};
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
   const struct {
@@ -58,13 +46,13 @@ TEST(DamagedFileNotice, AFileTheStrictReaderRefusesIsReadByPositionAndSaysWhy) {
        "such as one cut short by a crash); read by position"},
   };
   TempFolder folder;
-  const std::string good = folder.Write("good.ies", Joined(GoodLines()));
+  const std::string good = folder.Write("good.ies", JoinedCrLf(OnePlaneLm63Lines()));
   EXPECT_TRUE(FileNoticeOfReading(ReadFileNamed(good)).empty());
   for (const auto& c : cases) {
-    std::vector<std::string> lines = GoodLines();
+    std::vector<std::string> lines = OnePlaneLm63Lines();
     if (c.line > static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(c.line));
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
-    const std::string bytes = Joined(lines);
+    const std::string bytes = JoinedCrLf(lines);
     const std::string file = folder.Write("damaged.ies", bytes);
     // Load's reading stays what it was: by position, no error.
     EXPECT_EQ(ReadFileNamed(file, FileFormat::Lm63).CurveOrThrow(), ParseIesCurve(bytes)) << c.what;

@@ -13,16 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "formats/SmallFiles.h"
 #include "platform/FileRead.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // Lines 1-11 of a conforming LM-63-2002 file of absolute photometry: one
 // plane, 500, 300 and 100 cd at 0, 45 and 90 degrees.
@@ -84,11 +79,11 @@ TEST(FileReading, OneValueHoldsWhatBothReadersMakeOfTheFile) {
     std::vector<std::pair<int, double>> curve;  // degree and value; empty: refused
     std::string curveError;
   } cases[] = {
-      {"a conforming LM-63 file", "good.ies", Lines(GoodLines()), std::nullopt, FileFormat::Lm63, true, std::nullopt,
+      {"a conforming LM-63 file", "good.ies", JoinedCrLf(GoodLines()), std::nullopt, FileFormat::Lm63, true, std::nullopt,
        {}, {{0, GoodCurveAt(0)}, {30, GoodCurveAt(30)}, {60, GoodCurveAt(60)}, {90, GoodCurveAt(90)}}, ""},
-      {"a warning is no refusal", "warned.ies", Lines(noTest), std::nullopt, FileFormat::Lm63, true, std::nullopt,
+      {"a warning is no refusal", "warned.ies", JoinedCrLf(noTest), std::nullopt, FileFormat::Lm63, true, std::nullopt,
        {{1, false, "no [TEST] keyword, which the edition requires"}}, {{45, std::log(300.0)}}, ""},
-      {"refused strictly, read by position", "damaged.ies", Lines(damaged), std::nullopt, FileFormat::Lm63, false, 12,
+      {"refused strictly, read by position", "damaged.ies", JoinedCrLf(damaged), std::nullopt, FileFormat::Lm63, false, 12,
        {{12, true,
          "NUL byte: the file holds a NUL byte, which no text or number has (a damaged file, such as one cut short "
          "by a crash)"}},
@@ -156,7 +151,7 @@ TEST(FileReading, OneValueHoldsWhatBothReadersMakeOfTheFile) {
 
 TEST(FileReading, TheWholeDataAreTheFilesOwn) {
   TempFolder folder;
-  const FileReading lm63 = ReadFileNamed(folder.Write("good.ies", Lines(GoodLines())));
+  const FileReading lm63 = ReadFileNamed(folder.Write("good.ies", JoinedCrLf(GoodLines())));
   ASSERT_TRUE(lm63.whole);
   EXPECT_EQ(lm63.whole->vertical, (std::vector<double>{0, 45, 90}));
   EXPECT_EQ(lm63.whole->horizontal, (std::vector<double>{0}));
@@ -176,7 +171,7 @@ TEST(FileReading, WhatIsMissingThrowsItsOwnRefusal) {
   // The strict reader's refusal comes back as it threw it, with its line.
   std::vector<std::string> decreasing = GoodLines();
   decreasing[8] = "0 90 45";
-  const FileReading damaged = ReadFileNamed(folder.Write("damaged.ies", Lines(decreasing)));
+  const FileReading damaged = ReadFileNamed(folder.Write("damaged.ies", JoinedCrLf(decreasing)));
   try {
     (void)damaged.WholeOrThrow();
     ADD_FAILURE() << "the strict reader took a file whose angles decrease";
@@ -193,7 +188,7 @@ TEST(FileReading, WhatIsMissingThrowsItsOwnRefusal) {
     EXPECT_STREQ(error.what(), "File not found");
   }
   // The bytes given are the ones read: no file is opened.
-  const FileReading given = ReadFileOnce(Lines(GoodLines()), folder / "nowhere/x.ies");
+  const FileReading given = ReadFileOnce(JoinedCrLf(GoodLines()), folder / "nowhere/x.ies");
   EXPECT_TRUE(given.whole);
   EXPECT_NEAR((*given.curve)[45], std::log(300.0), 1e-12);
 }

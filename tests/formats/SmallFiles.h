@@ -15,6 +15,22 @@ inline std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The lines joined, each ended by CR LF, as LM-63 files are written.
+inline std::string JoinedCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Lines 1-11 of a conforming LM-63-2002 file of one plane: the edition,
+// four keywords, the tilt line, the two header lines, the vertical angles
+// 0, 45 and 90, the horizontal angle 0 and the values 500, 300 and 100 cd
+// (one lamp of 1000 lm).
+inline std::vector<std::string> OnePlaneLm63Lines() {
+  return {"IESNA:LM-63-2002", "[TEST] t", "[TESTLAB] l", "[ISSUEDATE] 2024-01-01", "[MANUFAC] m", "TILT=NONE",
+          "1 1000 1 3 1 1 2 0 0 0", "1 1 20", "0 45 90", "0", "500 300 100"};
+}
+
 // An LM-63-2002 file: two planes (C0, C90) of three vertical angles.
 inline std::vector<std::string> Lm63Lines() {
   return {

@@ -15,33 +15,12 @@
 #include <string>
 
 #include "platform/RuntimeFolder.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
-// What `body` says (empty for all well) in a child process.
-std::string InChild(const std::function<std::string()>& body) {
-  int channel[2];
-  if (pipe(channel) != 0) return "pipe failed";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(channel[0]);
-    const std::string said = body();
-    const ssize_t ignored = write(channel[1], said.data(), said.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string said;
-  char block[512];
-  for (ssize_t got; (got = read(channel[0], block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
-  close(channel[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? said : "the child did not finish";
-}
 
 // Qt's messages while it looks up its run-time folder.
 std::string qtMessages;
@@ -66,7 +45,7 @@ TEST(RuntimeFolder, WithoutTheVariableQtIsGivenItsOwnFolderAndSaysNothing) {
   const std::string expected = temporary / ("runtime-" + std::string(getuid() == 0 ? "root" : ""));
   // Unset, and set but empty.
   for (const bool empty : {false, true}) {
-    EXPECT_EQ(InChild([&] {
+    EXPECT_EQ(SaidInChild([&] {
                 if (empty) {
                   setenv("XDG_RUNTIME_DIR", "", 1);
                 } else {
@@ -84,7 +63,7 @@ TEST(RuntimeFolder, WithoutTheVariableQtIsGivenItsOwnFolderAndSaysNothing) {
   }
   // Without the folder, the same look-up makes Qt say what it fell back to
   // (so the check above would see it).
-  EXPECT_NE(InChild([&] {
+  EXPECT_NE(SaidInChild([&] {
               unsetenv("XDG_RUNTIME_DIR");
               return RuntimeLocationMessages();
             }).find("XDG_RUNTIME_DIR not set"),
@@ -114,7 +93,7 @@ TEST(RuntimeFolder, OnlyTheUsersOwnRealFolderIsTaken) {
   for (const Case& c : cases) {
     if (std::string(c.what) == "someone else's folder" && geteuid() != 0) continue;
     TempFolder temporary;
-    EXPECT_EQ(InChild([&] {
+    EXPECT_EQ(SaidInChild([&] {
                 unsetenv("XDG_RUNTIME_DIR");
                 // The folder's name, as the function makes it.
                 const std::string probe = ProvideRuntimeFolderIn(temporary.Path());
@@ -136,12 +115,12 @@ TEST(RuntimeFolder, OnlyTheUsersOwnRealFolderIsTaken) {
   }
   // A variable that is set is left as it is; a temporary folder that is not
   // there gives nothing.
-  EXPECT_EQ(InChild([&] {
+  EXPECT_EQ(SaidInChild([&] {
               setenv("XDG_RUNTIME_DIR", "/run/user/1234", 1);
               return Check(ProvideRuntimeFolderIn(realFolder).empty() && Environment() == "/run/user/1234", "changed");
             }),
             "");
-  EXPECT_EQ(InChild([&] {
+  EXPECT_EQ(SaidInChild([&] {
               unsetenv("XDG_RUNTIME_DIR");
               return Check(ProvideRuntimeFolderIn(realFolder + "/missing").empty() && Environment() == "(unset)",
                            "taken");

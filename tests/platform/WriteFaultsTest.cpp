@@ -24,6 +24,7 @@
 #include "platform/FileSystemCalls.h"
 #include "platform/InOutError.h"
 #include "platform/StaleTemporaries.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,36 +40,18 @@ const std::string kNewBytes(20000, 'n');
 // tmpfs of `kilobytes` mounted over `folder` in a mount namespace of its
 // own; "skip: ..." where no tmpfs can be mounted.
 std::string InChildWithTmpfs(const std::string& folder, int kilobytes, const std::function<std::string()>& body) {
-  int channel[2];
-  if (pipe(channel) != 0) return "pipe failed";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(channel[0]);
-    std::string said;
+  return SaidInChild([&]() -> std::string {
     const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
     if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-      said = std::string("skip: no tmpfs can be mounted here (") + std::strerror(errno) + ")";
-    } else {
-      try {
-        said = body();
-      } catch (const std::exception& error) {
-        said = std::string("raised: ") + error.what();
-      }
+      return std::string("skip: no tmpfs can be mounted here (") + std::strerror(errno) + ")";
     }
-    const ssize_t ignored = write(channel[1], said.data(), said.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string said;
-  char block[512];
-  for (ssize_t got; (got = read(channel[0], block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
-  close(channel[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status)) return "the child did not finish";
-  return said;
+    try {
+      return body();
+    } catch (const std::exception& error) {
+      return std::string("raised: ") + error.what();
+    }
+  });
 }
 
 // Fills the file system of `folder` to the last byte with a file "filler".
