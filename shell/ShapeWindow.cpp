@@ -202,13 +202,7 @@ void TShapeWindow::ConnectPreview() {
 
 void TShapeWindow::Open() {
   // Beside the main window, the first time, so that the preview shows there.
-  if (!placed_ && parentWidget() != nullptr) {
-    PlaceBeside(*this, *parentWidget());
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowBesideParent(*this, placed_);
   Preview();
 }
 

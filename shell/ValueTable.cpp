@@ -160,13 +160,7 @@ TValueTable::~TValueTable() {
 
 void TValueTable::ShowBeside() {
   RefreshRows();
-  if (!placed_ && parentWidget() != nullptr) {
-    PlaceBeside(*this, *parentWidget());
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowBesideParent(*this, placed_);
 }
 
 QString TValueTable::CandelaCellText(double candela) {

@@ -28,3 +28,13 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
     window.move(BesidePlacement(owner.frameGeometry(), frame, screen->availableGeometry()));
   }
 }
+
+void ShowBesideParent(QWidget& window, bool& placed) {
+  if (!placed && window.parentWidget() != nullptr) {
+    PlaceBeside(window, *window.parentWidget());
+    placed = true;
+  }
+  window.show();
+  window.raise();
+  window.activateWindow();
+}

@@ -21,3 +21,8 @@ class QWidget;
 // puts its frame beside `owner` on the part of owner's screen that windows
 // may take; nothing where owner has no screen.
 void PlaceBeside(QWidget& window, const QWidget& owner);
+
+// Shows `window` (a top-level window of its parent's) in front and active:
+// beside its parent (PlaceBeside) the first time, while `placed` is false,
+// which it then sets; after that where the user left it.
+void ShowBesideParent(QWidget& window, bool& placed);
