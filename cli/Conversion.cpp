@@ -12,6 +12,7 @@
 #include "formats/Lm63Writer.h"
 #include "model/LuminaireInfo.h"
 #include "formats/TableFile.h"
+#include "formats/WholeExport.h"
 #include "model/Scaling.h"
 #include "photometric/ClosingPlane.h"
 #include "photometric/CurveNotice.h"
@@ -120,67 +121,12 @@ int ConvertToCurve(const FileReading& input, const std::string& out, ExportForma
   return kExitSuccess;
 }
 
-void SetKeyword(PhotometricData& data, const std::string& name, const std::string& value) {
-  for (Lm63Keyword& keyword : data.keywords) {
-    if (keyword.name == name) {
-      keyword.value = value;
-      return;
-    }
-  }
-  data.keywords.push_back({name, value});
-}
-
-// The luminaire's fields that the command line gives, in place of the
-// file's.
-void ApplyLuminaireInfo(PhotometricData& data, const LuminaireInfo& info) {
-  EulumdatHeader* header = data.eulumdat ? &*data.eulumdat : nullptr;
-  const auto set = [&](const std::string& value, const char* keyword, std::string EulumdatHeader::*field) {
-    if (value.empty()) return;
-    if (header != nullptr) {
-      header->*field = value;
-    } else {
-      SetKeyword(data, keyword, value);
-    }
-  };
-  set(OneLineText(info.luminaire), "LUMINAIRE", &EulumdatHeader::luminaireName);
-  set(OneLineText(info.manufacturer), "MANUFAC", &EulumdatHeader::company);
-  const std::string lamp = OneLineText(info.lamp);
-  if (!lamp.empty()) {
-    if (header != nullptr) {
-      for (EulumdatLampSet& lampSet : header->lampSets) lampSet.type = lamp;
-    } else {
-      SetKeyword(data, "LAMP", lamp);
-    }
-  }
-  if (info.inputWatts) {
-    data.inputWatts = *info.inputWatts;
-    if (header != nullptr) {
-      for (EulumdatLampSet& lampSet : header->lampSets) lampSet.watts = 0;
-      header->lampSets.front().watts = *info.inputWatts;
-    }
-  }
-}
-
 // Every candela value of `data` multiplied so that the file's own flux (the
 // whole sphere) or its peak is the number `scaling` asks for.
 void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
   if (scaling.figure == CurveScaling::Figure::None) return;
-  const FileFigures figures = ComputeFileFigures(data);
-  const double current = scaling.figure == CurveScaling::Figure::Flux ? figures.fluxLm : figures.peakCd;
-  if (!(std::isfinite(current) && current > 0)) {
-    throw ScalingError("The file emits no light: it cannot be scaled");
-  }
-  const double factor = scaling.value / current;
-  for (double& value : data.candela) {
-    const bool wasNormal = std::isnormal(value);
-    value *= factor;
-    if (!std::isfinite(value)) throw ScalingError("The scaled intensities are too large for a number: the file cannot be scaled so");
-    // A value that was a normal number stays one: below the smallest normal
-    // double it would lose its digits or become 0.
-    if (wasNormal && !std::isnormal(value)) {
-      throw ScalingError("The scaled intensities are too small for a number: the file cannot be scaled so");
-    }
-  }
+  data = ScaledWhole(data, scaling.figure == CurveScaling::Figure::Flux ? WholeFigure::Flux : WholeFigure::Peak,
+                     scaling.value);
 }
 
 // The whole input file, scaled as asked, written as `out` in a standard

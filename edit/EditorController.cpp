@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit/CurveEditing.h"
+#include "edit/DataVersion.h"
 #include "edit/FileErrorNames.h"
 #include "edit/FileNotice.h"
 #include "edit/History.h"
@@ -11,12 +12,16 @@
 #include "edit/SliderDragging.h"
 #include "edit/TableEditing.h"
 #include "formats/FileReading.h"
+#include "formats/WholeExport.h"
 #include "formats/TableFile.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/Scaling.h"
 #include "model/WindowLayout.h"
+#include "photometric/CurveData.h"
+#include "photometric/FileFigures.h"
 #include "platform/FileRead.h"
+#include "platform/FileReplace.h"
 #include "platform/MainWindow.h"
 #include "render/Chart.h"
 #include "render/ParamPanel.h"
@@ -29,13 +34,14 @@ void EditorController::Start() {
   PreviewBitmap.SetHeight(kPreviewHeight);
   ViewParams[vpAreaOfEditing] = 0;
   document_ = EditorDocument{};
+  noticeShown_.clear();
 }
 
 void EditorController::Paint() {
   DrawParamPanel(clBlack);
   DrawChart(clRed);
   RenderPreview();
-  DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
+  DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 void EditorController::LeftButtonDown() {
@@ -57,11 +63,11 @@ void EditorController::LeftButtonUp() {
 void EditorController::PointerMoved(int x, int y) {
   PointerX = x;
   PointerY = y;
-  ReadoutPointerMoved(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
+  ReadoutPointerMoved(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 void EditorController::PointerLeft() {
-  ReadoutPointerLeft(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice);
+  ReadoutPointerLeft(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 void EditorController::Tick() {
@@ -71,7 +77,7 @@ void EditorController::Tick() {
     EditCurveOnDiagram(document_.polarDrag, MainWindowCanvas(), MainWindowColor());
     EditCurve();
     DragSliders();
-    ReadoutTick(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, document_.polarDrag.active);
+    ReadoutTick(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_, document_.polarDrag.active);
   } catch (...) {
     // The error box that shows this takes the button's release: a drag
     // whose step failed ends here rather than failing on every tick.
@@ -86,14 +92,19 @@ void EditorController::Tick() {
 bool EditorController::Dragging() const { return DragActive || document_.polarDrag.active; }
 
 void EditorController::BeginDrag() {
-  document_.history.End(CurrentEditState());
-  document_.history.Begin(CurrentEditState());
+  SyncWhole();
+  document_.history.End(StateNow());
+  document_.history.Begin(StateNow());
   // A drag edits: the loaded file's notice goes (with the readout's next
   // redraw).
   document_.notice.clear();
+  noticeShown_ = NoticeShown();
 }
 
-bool EditorController::EndDrag() { return document_.history.End(CurrentEditState()); }
+bool EditorController::EndDrag() {
+  SyncWhole();
+  return document_.history.End(StateNow());
+}
 
 void EditorController::DiagramButtonDown() {
   if (Dragging()) return;
@@ -113,7 +124,7 @@ void EditorController::DiagramButtonUp() {
 
 void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
   document_.polarDrag.target = target;
-  ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, document_.notice, target);
+  ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_, target);
 }
 
 void EditorController::LoadFile(const std::string& fileName) { LoadFileAs(fileName, std::nullopt); }
@@ -138,8 +149,15 @@ void EditorController::LoadFileAs(const std::string& fileName, std::optional<Fil
   // The export form's fields become the file's.
   document_.luminaire = reading.whole ? LuminaireOfFile(*reading.whole) : LuminaireInfo{};
   std::vector<std::string> notice = FileNoticeOfReading(reading);
+  WholeState whole;
+  if (reading.whole) whole = {DataVersion::Root(reading.whole), PlaneFocus{}};
   document_.loaded = LoadedFile{fileName, std::move(reading.whole), curve};
-  ChangeAsOneStep([&curve] { IntensityCurve = curve; }, std::move(notice));
+  ChangeAsOneStep(
+      [this, &curve, &whole] {
+        IntensityCurve = curve;
+        SetWholeVersion(whole);
+      },
+      std::move(notice));
 }
 
 void EditorController::Load() {
@@ -150,15 +168,30 @@ void EditorController::ReplaceCurve(const Curve& curve) {
   ChangeAsOneStep([&curve] { IntensityCurve = curve; });
 }
 
-void EditorController::Reset() { ChangeAsOneStep(ResetCurve); }
+void EditorController::Reset() {
+  ChangeAsOneStep([this] {
+    ResetCurve();
+    SetWholeVersion({});
+  });
+}
 
 void EditorController::ImportTable(const std::string& fileName) { ReplaceCurve(LoadTableFile(fileName)); }
 
 double EditorController::FigureNow(ScaleFigure figure) const {
+  if (const std::shared_ptr<const PhotometricData> whole = WholeNow()) {
+    const FileFigures figures = ComputeFileFigures(*whole);
+    return figure == ScaleFigure::Flux ? figures.fluxLm : figures.peakCd;
+  }
   return figure == ScaleFigure::Flux ? LuminousFlux(IntensityCurve) : ComputePhotometry(IntensityCurve).peakCd;
 }
 
 void EditorController::ScaleCurve(ScaleFigure figure, double value) {
+  if (document_.whole.version) {
+    ChangeWhole([figure, value](const PhotometricData& data) {
+      return ScaledWhole(data, figure == ScaleFigure::Flux ? WholeFigure::Flux : WholeFigure::Peak, value);
+    });
+    return;
+  }
   ReplaceCurve(figure == ScaleFigure::Flux ? ScaledToFlux(IntensityCurve, value) : ScaledToPeak(IntensityCurve, value));
 }
 
@@ -221,10 +254,21 @@ void EditorController::Save() {
 
 void EditorController::ExportFile(ExportFormat format, const std::string& chosenName, const LuminaireInfo& info) {
   const std::string fileName = ExportFileName(format, chosenName);
+  const std::shared_ptr<const PhotometricData> whole = WholeNow();
   try {
-    WriteCurveFile(fileName, format, IntensityCurve, info, TodaysDate());
+    if (whole && format != ExportFormat::SaveLayout) {
+      WriteWholeFile(fileName, FormatWholeExport(*whole, format, info, TodaysDate(), fileName));
+    } else {
+      WriteCurveFile(fileName, format, IntensityCurve, info, TodaysDate());
+    }
   } catch (const EInOutError& error) {
     throw SaveErrorNamingTheFile(error, fileName);
+  }
+  if (whole && format == ExportFormat::SaveLayout) {
+    // The Save layout holds the curve in focus alone: the notice says what
+    // the file leaves out of the distribution.
+    document_.notice = SaveLeavesOutNotice(*whole, document_.whole.focus);
+    RefreshNotice();
   }
 }
 
@@ -234,11 +278,19 @@ void EditorController::ExportReport(const std::string& fileName, const Luminaire
 }
 
 bool EditorController::Undo() {
-  return !Dragging() && AfterHistoryMove(UndoStepOn(document_.history, IntensityCurve, ViewParams));
+  if (Dragging()) return false;
+  EditState state = StateNow();
+  if (!document_.history.Undo(state)) return false;
+  SetState(state);
+  return AfterHistoryMove(true);
 }
 
 bool EditorController::Redo() {
-  return !Dragging() && AfterHistoryMove(RedoStepOn(document_.history, IntensityCurve, ViewParams));
+  if (Dragging()) return false;
+  EditState state = StateNow();
+  if (!document_.history.Redo(state)) return false;
+  SetState(state);
+  return AfterHistoryMove(true);
 }
 
 bool EditorController::CanUndo() const { return document_.history.CanUndo(); }
@@ -250,11 +302,120 @@ const Curve& EditorController::CurveNow() const { return IntensityCurve; }
 DiagramSubject EditorController::Subject() const {
   DiagramSubject subject;
   subject.curve = IntensityCurve;
+  if (const std::shared_ptr<const PhotometricData> whole = WholeNow()) {
+    // The distribution as edited, every plane of it: the loaded file's own
+    // data while nothing changed them.
+    subject.file = whole;
+    if (document_.loaded) subject.fileName = document_.loaded->fileName;
+    subject.edited = !document_.loaded || whole != document_.loaded->data;
+    return subject;
+  }
   if (!document_.loaded) return subject;
   subject.fileName = document_.loaded->fileName;
   subject.edited = !LoadedCurveUnedited();
-  if (!subject.edited) subject.file = document_.loaded->data;
   return subject;
+}
+
+std::shared_ptr<const PhotometricData> EditorController::WholeNow() const {
+  const WholeState& whole = document_.whole;
+  if (!whole.version) return nullptr;
+  if (IntensityCurve == document_.wholeBasis) return whole.version->Data();
+  if (!liveWhole_ || liveVersion_ != whole.version.get() || liveCurve_ != IntensityCurve) {
+    liveWhole_ = std::make_shared<const PhotometricData>(
+        WithFocusCurveChange(*whole.version->Data(), whole.focus, document_.wholeBasis, IntensityCurve));
+    liveVersion_ = whole.version.get();
+    liveCurve_ = IntensityCurve;
+  }
+  return liveWhole_;
+}
+
+void EditorController::SetFocus(PlaneFocus focus) {
+  const WholeState& whole = document_.whole;
+  if (!whole.version || Dragging() || Previewing()) return;
+  const std::shared_ptr<const PhotometricData> data = whole.version->Data();
+  if (data->horizontal.size() <= 1 || (focus.plane && *focus.plane >= data->horizontal.size())) return;
+  if (focus == whole.focus) return;
+  SyncWhole();
+  ShowWhole(document_.whole.version, focus);
+  noticeShown_ = NoticeShown();
+  view_.RepaintAll();
+  NotifyCurveListeners();
+}
+
+void EditorController::StepFocus(int steps) {
+  if (!document_.whole.version) return;
+  SetFocus(SteppedFocus(*document_.whole.version->Data(), document_.whole.focus, steps));
+}
+
+std::string EditorController::FocusLine() const {
+  const WholeState& whole = document_.whole;
+  if (!whole.version) return {};
+  const std::shared_ptr<const PhotometricData> data = whole.version->Data();
+  if (data->horizontal.size() <= 1) return {};
+  return FocusText(*data, whole.focus);
+}
+
+void EditorController::ChangeWhole(const DataStep& step) {
+  if (Dragging()) return;
+  SyncWhole();
+  const EditState before = StateNow();
+  const DataVersionPtr from = document_.whole.version
+                                  ? document_.whole.version
+                                  : DataVersion::Root(PhotometricDataOfCurve(IntensityCurve));
+  // The step runs first: its error leaves everything as it was.
+  const DataVersionPtr to = DataVersion::After(from, step);
+  PlaneFocus focus = document_.whole.focus;
+  if (focus.plane && *focus.plane >= to->Data()->horizontal.size()) focus = {};
+  ShowWhole(to, focus);
+  const bool changed = document_.history.Record(before, StateNow());
+  document_.notice.clear();
+  noticeShown_ = NoticeShown();
+  view_.RepaintAll();
+  if (changed) NotifyCurveListeners();
+}
+
+EditState EditorController::StateNow() const { return {IntensityCurve, ViewParams, document_.whole}; }
+
+void EditorController::SetState(const EditState& state) {
+  IntensityCurve = state.curve;
+  ViewParams = state.params;
+  SetWholeVersion(state.whole);
+}
+
+void EditorController::SetWholeVersion(const WholeState& whole) {
+  const DataVersionPtr old = document_.whole.version;
+  document_.whole = whole;
+  document_.wholeBasis = IntensityCurve;
+  if (old && old != whole.version) old->Release();
+}
+
+void EditorController::SyncWhole() {
+  WholeState whole = document_.whole;
+  if (!whole.version || IntensityCurve == document_.wholeBasis) return;
+  whole.version = DataVersion::After(whole.version, [focus = whole.focus, from = document_.wholeBasis,
+                                                     to = IntensityCurve](const PhotometricData& data) {
+    return WithFocusCurveChange(data, focus, from, to);
+  });
+  SetWholeVersion(whole);
+}
+
+void EditorController::ShowWhole(const DataVersionPtr& version, PlaneFocus focus) {
+  IntensityCurve = FocusCurveOf(*version->Data(), focus);
+  SetWholeVersion({version, focus});
+}
+
+std::vector<std::string> EditorController::NoticeShown() const {
+  const std::string focus = FocusLine();
+  if (focus.empty()) return document_.notice;
+  std::vector<std::string> forms;
+  for (const std::string& form : document_.notice) forms.push_back(focus + ": " + form);
+  forms.push_back(focus);
+  return forms;
+}
+
+void EditorController::RefreshNotice() {
+  noticeShown_ = NoticeShown();
+  DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 bool EditorController::LoadedCurveUnedited() const {
@@ -282,8 +443,13 @@ void EditorController::NotifyCurveListeners() {
 }
 
 void EditorController::ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice) {
-  const bool changed = RecordStepOn(document_.history, IntensityCurve, ViewParams, change);
+  SyncWhole();
+  const EditState before = StateNow();
+  change();
+  SyncWhole();
+  const bool changed = document_.history.Record(before, StateNow());
   document_.notice = std::move(notice);
+  noticeShown_ = NoticeShown();
   view_.RepaintAll();
   if (changed) NotifyCurveListeners();
 }
@@ -291,6 +457,7 @@ void EditorController::ChangeAsOneStep(const std::function<void()>& change, std:
 bool EditorController::AfterHistoryMove(bool moved) {
   if (!moved) return false;
   document_.notice.clear();
+  noticeShown_ = NoticeShown();
   view_.RepaintAll();
   NotifyCurveListeners();
   return true;

@@ -14,12 +14,15 @@
 // Listeners hear of every change of the curve or the view parameters.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "edit/DataVersion.h"
 #include "edit/EditorDocument.h"
+#include "edit/PlaneFocus.h"
 #include "edit/PolarEditing.h"
 #include "formats/ExportFormats.h"
 #include "formats/FileFormat.h"
@@ -171,6 +174,32 @@ class EditorController {
 
   // The curve being edited, as shown now (a curve on trial included).
   const Curve& CurveNow() const;
+
+  // The whole distribution being edited, as it stands now (an edit under
+  // way or a curve on trial applied to it): every C-plane and gamma angle
+  // of the file it came from; null for a drawn curve (and for a file only
+  // the curve's reader takes), whose curve is the whole distribution.
+  std::shared_ptr<const PhotometricData> WholeNow() const;
+  // The planes in focus (all of them without a whole distribution).
+  PlaneFocus Focus() const { return document_.whole.focus; }
+  // Puts `focus` in focus: IntensityCurve becomes its curve
+  // (FocusCurveOf), the whole window is repainted and the listeners told.
+  // It is no undo step of its own (an undo goes back to the focus of the
+  // edit it undoes). Nothing without a whole distribution of several
+  // planes, during a drag or a trial, or for a plane the data lack.
+  void SetFocus(PlaneFocus focus);
+  // The focus `steps` planes on (SteppedFocus); as SetFocus.
+  void StepFocus(int steps);
+  // What the readout's notice line says is in focus: FocusText for a whole
+  // distribution of several planes, empty otherwise.
+  std::string FocusLine() const;
+  // Runs `step` on the whole distribution as one undo step (none when it
+  // changes nothing) and shows the focus curve of the result (all planes
+  // when the plane in focus is gone), repainting the whole window. A drawn
+  // curve is taken as a distribution of one plane over 0..90 first. The
+  // step's error passes on with nothing changed. Meant for use between
+  // drags.
+  void ChangeWhole(const DataStep& step);
   // What the diagrams and the report are of: the curve now, and the loaded
   // file's data, name and whether the curve was edited since it was loaded.
   DiagramSubject Subject() const;
@@ -199,6 +228,25 @@ class EditorController {
   // window and tells the listeners when the model changed. The readout's
   // file notice becomes `notice` (none but after a Load).
   void ChangeAsOneStep(const std::function<void()>& change, std::vector<std::string> notice = {});
+  // The state an undo step keeps: the shared model's curve and view
+  // parameters with the whole distribution.
+  EditState StateNow() const;
+  // Puts `state` in place, letting the version it replaces drop its data.
+  void SetState(const EditState& state);
+  // Makes the whole distribution's version follow an edit of
+  // IntensityCurve: a new version with the change applied in the planes in
+  // focus (WithFocusCurveChange) when the curve left its basis.
+  void SyncWhole();
+  // Sets the version and focus, the curve becoming the focus curve.
+  void ShowWhole(const DataVersionPtr& version, PlaneFocus focus);
+  // The document's whole distribution becomes `whole`, standing for
+  // IntensityCurve as it is now; the version it replaces lets its data go.
+  void SetWholeVersion(const WholeState& whole);
+  // The notice as the readout shows it: the file's notice with the planes
+  // in focus before it.
+  std::vector<std::string> NoticeShown() const;
+  // The readout redrawn with the notice as it stands.
+  void RefreshNotice();
   // The curve read from `fileName` (in `format`, else by its name) replaces
   // the old one, with the notice of what it leaves out of the file; the
   // file is read once.
@@ -216,6 +264,11 @@ class EditorController {
   EditorView& view_;
   EditorDocument document_;
   std::optional<Curve> trialFrom_;  // the curve before a preview, while one is shown
+  std::vector<std::string> noticeShown_;  // NoticeShown() as last made
+  // WholeNow() of a curve under edit, kept for the curve it was made of.
+  mutable std::shared_ptr<const PhotometricData> liveWhole_;
+  mutable Curve liveCurve_{};
+  mutable const DataVersion* liveVersion_ = nullptr;
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListenerId_ = 1;
 };

@@ -3,7 +3,8 @@
 // (model/LightModel.h): the undo history, the notice the readout shows, what
 // the readout last drew and where the pointer is, the drag on the polar
 // diagram, the file last loaded and the luminaire the export form
-// remembers. The EditorController owns one and hands it, or its parts, to
+// remembers, and the whole distribution being edited with its planes in
+// focus. The EditorController owns one and hands it, or its parts, to
 // the routines that need them; nothing else keeps any of it.
 
 #include <optional>
@@ -18,6 +19,14 @@
 
 struct EditorDocument {
   History history{kHistorySteps};
+  // The whole distribution (every C-plane, the gamma range of its file, its
+  // metadata) when there is one, with the planes in focus that
+  // IntensityCurve shows: none for a drawn curve.
+  WholeState whole;
+  // The focus curve that the whole distribution's version stands for:
+  // IntensityCurve differs from it while an edit is under way (a drag, a
+  // curve on trial) and is made a new version at the edit's end.
+  Curve wholeBasis{};
   // The loaded file's notice as the readout shows it (edit/FileNotice.h);
   // empty for none.
   std::vector<std::string> notice;

@@ -15,3 +15,19 @@ std::vector<std::string> FileNoticeOfReading(const FileReading& reading) {
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data) {
   return CurveNoticeForms(ComputeFileFigures(data));
 }
+
+std::vector<std::string> SaveLeavesOutNotice(const PhotometricData& whole, PlaneFocus focus) {
+  const std::size_t planes = whole.horizontal.size();
+  const bool upward = ComputeFileFigures(whole).upwardFluxLm > 0;
+  std::vector<std::string> parts;
+  if (planes > 1) {
+    parts.push_back(focus.plane ? "the other " + std::to_string(planes - 1) + " planes" : "the planes themselves");
+  }
+  if (upward) parts.push_back("the light above 90\u00B0");
+  if (parts.empty()) return {};
+  const std::string saved = planes > 1 ? (focus.plane ? "saved alone" : "saved as their mean") : "saved";
+  std::string without = parts.front();
+  if (parts.size() == 2) without += " and " + parts.back();
+  const std::string keeps = planes > 1 ? "Export keeps every plane" : "Export keeps it";
+  return {saved + ", without " + without + "; " + keeps, saved + "; " + keeps, keeps};
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/FileReading.h"
+#include "edit/PlaneFocus.h"
 #include "photometric/PhotometricData.h"
 
 // The notice's forms, fullest first, of a file read once: for its whole
@@ -17,3 +18,10 @@
 std::vector<std::string> FileNoticeOfReading(const FileReading& reading);
 // The same of data already read.
 std::vector<std::string> FileNoticeOfData(const PhotometricData& data);
+
+// What a Save of the curve in focus leaves out of the whole distribution
+// `whole` (the other planes, the light above 90 degrees), in forms from the
+// fullest to the shortest, each saying that Export keeps it: for example
+// "saved alone, without the other 72 planes and the light above 90°;
+// Export keeps every plane". Empty when the curve holds it all.
+std::vector<std::string> SaveLeavesOutNotice(const PhotometricData& whole, PlaneFocus focus);

@@ -3,7 +3,7 @@
 #include "model/LightModel.h"
 
 // The figure the header gives for the memory bound.
-static_assert(sizeof(EditState) == 744);
+static_assert(sizeof(EditState) == 776);
 
 bool History::Record(const EditState& before, const EditState& after) {
   if (before == after || capacity_ == 0) return false;
@@ -40,25 +40,34 @@ bool History::Redo(EditState& state) {
   return true;
 }
 
+std::vector<DataVersionPtr> History::Versions() const {
+  std::vector<DataVersionPtr> versions;
+  for (const auto* steps : {&undo_, &redo_})
+    for (const EditState& state : *steps)
+      if (state.whole.version) versions.push_back(state.whole.version);
+  if (begun_ && begun_->whole.version) versions.push_back(begun_->whole.version);
+  return versions;
+}
+
 void History::Clear() {
   undo_.clear();
   redo_.clear();
   begun_.reset();
 }
 
-EditState CurrentEditState() { return {IntensityCurve, ViewParams}; }
+EditState CurrentEditState() { return {IntensityCurve, ViewParams, {}}; }
 
 bool RecordStepOn(History& history, const Curve& curve, const ViewParamArray& params,
                   const std::function<void()>& action) {
-  const EditState before{curve, params};
+  const EditState before{curve, params, {}};
   action();
-  return history.Record(before, {curve, params});
+  return history.Record(before, {curve, params, {}});
 }
 
 namespace {
 
 bool Step(bool (History::*move)(EditState&), History& history, Curve& curve, ViewParamArray& params) {
-  EditState state{curve, params};
+  EditState state{curve, params, {}};
   if (!(history.*move)(state)) return false;
   curve = state.curve;
   params = state.params;

@@ -1,26 +1,43 @@
 #pragma once
 // Undo and redo of the edits: snapshots of the state that the user's
-// actions change (the curve and the view parameters), one step for each
-// completed action that changed it.
+// actions change (the curve, the view parameters and the whole
+// distribution with its planes in focus), one step for each completed
+// action that changed it.
 //
 // A step keeps the state from before its action. Undoing a step swaps the
 // current state for that one and keeps the current state for a redo; a new
 // step drops every step that could have been redone. At most `capacity`
 // steps are kept (undo and redo together), the oldest going first: with the
 // default of 1000 the history holds at most 1000 snapshots of
-// sizeof(EditState) = 744 bytes, under 0.75 MB plus one allocation each.
+// sizeof(EditState) = 776 bytes, under 0.8 MB plus one allocation each,
+// besides the versions of the whole distribution they refer to, which keep
+// what a step changed rather than a copy of the file (edit/DataVersion.h).
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "edit/DataVersion.h"
+#include "edit/PlaneFocus.h"
 #include "model/Curve.h"
+
+// The whole distribution being edited, when there is one: its version and
+// the planes in focus. A step is kept with the version made of its curve,
+// so that the curve of a kept state is the focus curve its version stands
+// for.
+struct WholeState {
+  DataVersionPtr version;  // null: the curve is the whole distribution (drawn)
+  PlaneFocus focus;
+  bool operator==(const WholeState&) const = default;
+};
 
 // What an action can change.
 struct EditState {
   Curve curve{};
   ViewParamArray params{};
+  WholeState whole;
   bool operator==(const EditState&) const = default;
 };
 
@@ -47,6 +64,9 @@ class History {
   std::size_t RedoCount() const { return redo_.size(); }
   // The snapshots' bytes at the most: capacity x sizeof(EditState).
   std::size_t MemoryBound() const { return capacity_ * sizeof(EditState); }
+
+  // The versions of the whole distribution that the kept steps refer to.
+  std::vector<DataVersionPtr> Versions() const;
 
   // Puts the state from before the last step into `state` and keeps the
   // current `state` for a redo; false (and `state` untouched) when there is

@@ -39,8 +39,11 @@ PolarScale FitPolarScale(const PolarScaleChoice& choice, double peakCd) {
   return scale;
 }
 
-PolarDiagram PolarDiagramOnScale(const Curve& curve, const PhotometricFigures& figures, const PolarScale& scale) {
-  PolarDiagram diagram = ComputePolarDiagram(curve, figures);
+namespace {
+
+// The rings of `scale`: one a decade when logarithmic, else the 1-2-5
+// rings up to its full value; with their radii.
+void SetRingsOnScale(PolarDiagram& diagram, const PolarScale& scale) {
   diagram.ringsCd.clear();
   diagram.ringRadii.clear();
   if (scale.logarithmic) {
@@ -50,6 +53,27 @@ PolarDiagram PolarDiagramOnScale(const Curve& curve, const PhotometricFigures& f
     diagram.ringsCd = PolarRings(scale.fullCd);
   }
   for (const double ring : diagram.ringsCd) diagram.ringRadii.push_back(scale.RadiusOf(ring));
+}
+
+}  // namespace
+
+PolarDiagram SectionsDiagramOnScale(const std::vector<double>& gammaDeg, const std::vector<SectionValues>& sections,
+                                    double beamDeg, double fieldDeg, const PolarScale& scale) {
+  PolarDiagram diagram = ComputeSectionsDiagram(gammaDeg, sections, beamDeg, fieldDeg);
+  SetRingsOnScale(diagram, scale);
+  for (std::size_t s = 0; s < sections.size() && s < diagram.sections.size(); ++s) {
+    PolarDiagram::Section& drawn = diagram.sections[s];
+    for (std::size_t v = 0; v < drawn.right.size(); ++v) {
+      drawn.right[v] = PolarPoint(gammaDeg[v], scale.RadiusOf(sections[s].right[v]));
+      drawn.left[v] = PolarPoint(-gammaDeg[v], scale.RadiusOf(sections[s].left[v]));
+    }
+  }
+  return diagram;
+}
+
+PolarDiagram PolarDiagramOnScale(const Curve& curve, const PhotometricFigures& figures, const PolarScale& scale) {
+  PolarDiagram diagram = ComputePolarDiagram(curve, figures);
+  SetRingsOnScale(diagram, scale);
   if (diagram.curve.empty()) return diagram;
   for (int a = -(kCurveSamples - 1); a < kCurveSamples; ++a) {
     const std::size_t k = static_cast<std::size_t>(a < 0 ? -a : a);

@@ -41,3 +41,9 @@ PolarScale FitPolarScale(const PolarScaleChoice& choice, double peakCd);
 // the curve's points cut at the outer ring; spokes and cones as
 // ComputePolarDiagram gives them.
 PolarDiagram PolarDiagramOnScale(const Curve& curve, const PhotometricFigures& figures, const PolarScale& scale);
+
+// The sections diagram (ComputeSectionsDiagram) of `sections` at the
+// vertical angles `gammaDeg` on `scale`: its rings as PolarDiagramOnScale
+// gives them, every point at the radius of its value on the scale.
+PolarDiagram SectionsDiagramOnScale(const std::vector<double>& gammaDeg, const std::vector<SectionValues>& sections,
+                                    double beamDeg, double fieldDeg, const PolarScale& scale);

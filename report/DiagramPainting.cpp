@@ -48,8 +48,8 @@ DiagramData DiagramDataOf(const DiagramSubject& subject, DiagramUnits units) {
   data.cone = ComputeConeDiagram(subject.curve, data.figures);
   data.zonal = ComputeZonalLumens(subject.curve);
   data.sourceName = FileNameAlone(subject.fileName);
-  if (subject.file && !subject.edited) {
-    data.origin = DiagramOrigin::MeasuredFile;
+  if (subject.file) {
+    data.origin = subject.edited ? DiagramOrigin::EditedFile : DiagramOrigin::MeasuredFile;
     data.file = FileDiagram{subject.file, ComputeFileFigures(*subject.file), MetadataOf(*subject.file),
                             DatasheetSections(*subject.file)};
   } else if (!subject.fileName.empty()) {
@@ -86,6 +86,7 @@ std::string OriginText(const DiagramData& data) {
     case DiagramOrigin::Drawn: return "drawn, not measured";
     case DiagramOrigin::MeasuredFile: return "the data of " + data.sourceName;
     case DiagramOrigin::EditedFile:
+      if (data.file) return "edited from " + data.sourceName;
       return "edited from " + data.sourceName + ": the curve of its mean plane, 0.." + std::string("90") + kDegreeSign;
     case DiagramOrigin::CurveOfFile:
       return "the curve read from " + data.sourceName + ", 0..90" + std::string(kDegreeSign);

@@ -36,7 +36,8 @@ const char* UnitName(DiagramUnits units);
 enum class DiagramOrigin {
   Drawn,         // drawn, never loaded
   MeasuredFile,  // the file's own data
-  EditedFile,    // the curve of a loaded file, changed since
+  EditedFile,    // a loaded file changed since: its whole data as edited (or, of a
+                 // file only the curve's reader takes, the curve)
   CurveOfFile,   // the curve read from a file the whole-file readers do not take
 };
 
@@ -55,7 +56,7 @@ struct DiagramData {
   PolarDiagram polar;
   ConeDiagram cone;
   ZonalLumens zonal;
-  std::optional<FileDiagram> file;  // with DiagramOrigin::MeasuredFile
+  std::optional<FileDiagram> file;  // with MeasuredFile, and EditedFile of whole data
   DiagramOrigin origin = DiagramOrigin::Drawn;
   std::string sourceName;  // the file's name without its folder
   DiagramUnits units = DiagramUnits::Candela;
@@ -65,8 +66,9 @@ DiagramData DiagramDataOf(const Curve& curve, DiagramUnits units = DiagramUnits:
 DiagramData DiagramDataOf(const DiagramSubject& subject, DiagramUnits units = DiagramUnits::Candela);
 
 // What the figures are of, as the report says it: "drawn, not measured",
-// "measured: NAME", "edited from NAME: the curve of its mean plane, 0..90°",
-// "the curve read from NAME, 0..90°".
+// "measured: NAME", "edited from NAME" (its whole data as edited), "edited
+// from NAME: the curve of its mean plane, 0..90°" (a curve alone), "the
+// curve read from NAME, 0..90°".
 std::string OriginText(const DiagramData& data);
 
 // The polar diagram: rings with their values, spokes every 15 degrees with

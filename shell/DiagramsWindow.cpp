@@ -8,11 +8,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "edit/EditorController.h"
 #include "model/Curve.h"
 #include "model/Photometry.h"
+#include "model/PolarScale.h"
+#include "photometric/FileFigures.h"
+#include "photometric/PlaneSections.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
 #include "shell/DiagramsSource.h"
@@ -91,8 +96,19 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
   shown_ = controller_.CurveNow();
   const QRectF drawing(0, 0, width(), std::max(1, height() - kButtonRow));
   DiagramData diagrams = source_.Data();
-  // The curve in candela is drawn on the scale the pointer edits it by.
-  if (PolarEditable()) diagrams.polar = PolarDiagramOnScale(shown_, diagrams.figures, Frame().scale);
+  // The curve in candela, or the sections of the whole distribution, drawn
+  // on the scale the pointer edits by.
+  if (PolarEditable()) {
+    const PolarScale scale = Frame().scale;
+    if (diagrams.file) {
+      std::vector<SectionValues> values;
+      for (const PlaneSection& section : diagrams.file->sections) values.push_back({section.label, section.right, section.left});
+      diagrams.polar = SectionsDiagramOnScale(diagrams.file->data->vertical, values, diagrams.file->figures.beamAngleDeg,
+                                              diagrams.file->figures.fieldAngleDeg, scale);
+    } else {
+      diagrams.polar = PolarDiagramOnScale(shown_, diagrams.figures, scale);
+    }
+  }
   PaintDiagramSheet(painter, drawing.adjusted(8, 8, -8, 0), diagrams);
   ++paints_;
 }
@@ -100,7 +116,11 @@ void TDiagramsWindow::paintEvent(QPaintEvent*) {
 PolarFrame TDiagramsWindow::Frame() const {
   const QRectF drawing = QRectF(0, 0, width(), std::max(1, height() - kButtonRow)).adjusted(8, 8, -8, 0);
   const PolarPlacement placed = PolarPlacementInSheet(drawing);
-  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, ComputePhotometry(controller_.CurveNow()).peakCd);
+  // Fitted to the peak of what is drawn: the whole distribution's, or the
+  // curve's.
+  const std::shared_ptr<const PhotometricData> whole = held_ ? nullptr : controller_.WholeNow();
+  const double peak = whole ? ComputeFileFigures(*whole).peakCd : ComputePhotometry(controller_.CurveNow()).peakCd;
+  const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, peak);
   return {placed.centre.x(), placed.centre.y(), placed.radius, scale};
 }
 
@@ -115,7 +135,7 @@ void TDiagramsWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool TDiagramsWindow::PolarEditable() const {
-  return !source_.Subject().file && source_.Units() == DiagramUnits::Candela;
+  return source_.Units() == DiagramUnits::Candela;
 }
 
 void TDiagramsWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -58,6 +58,7 @@ TMenuCommands::~TMenuCommands() {
 std::vector<TMenuEntry> TMenuCommands::Entries() {
   EditorController& editor = controller_;
   const auto call = [this](void (TMenuCommands::*work)()) { return [this, work] { (this->*work)(); }; };
+  const auto severalPlanes = [&editor] { return !editor.FocusLine().empty(); };
   return {
       {kUndoCaption, Keys({Qt::CTRL | Qt::Key_Z}), [&editor] { return editor.CanUndo(); }, [&editor] { editor.Undo(); }},
       {kRedoCaption, Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
@@ -80,6 +81,10 @@ std::vector<TMenuEntry> TMenuCommands::Entries() {
       {kImportEulumdatCaption, {}, {}, call(&TMenuCommands::ImportEulumdatClick)},
       {kRoomEntryCaption, {}, {}, call(&TMenuCommands::ToggleRoom)},
       {kShapeEntryCaption, {}, {}, call(&TMenuCommands::ShapeClick)},
+      MenuSeparator(),
+      {kNextPlaneCaption, Keys({Qt::Key_PageDown}), severalPlanes, [&editor] { editor.StepFocus(1); }},
+      {kPreviousPlaneCaption, Keys({Qt::Key_PageUp}), severalPlanes, [&editor] { editor.StepFocus(-1); }},
+      {kAllPlanesCaption, Keys({Qt::Key_Home}), severalPlanes, [&editor] { editor.SetFocus({}); }},
   };
 }
 
@@ -139,8 +144,12 @@ void TMenuCommands::ToggleDiagrams() {
   // Built when first opened: nothing of it is needed before.
   if (DiagramsWindow == nullptr) {
     DiagramsWindow = new TDiagramsWindow(window_, controller_, Source, [this] { ExportReportClick(); });
-    // F2 closes the diagrams window from there too.
-    DiagramsWindow->addAction(actions_.Entry(kDiagramsEntryCaption));
+    // F2 closes the diagrams window from there too; undo, redo and the
+    // planes in focus work there as in the main window.
+    for (const char* caption : {kDiagramsEntryCaption, kUndoCaption, kRedoCaption, kNextPlaneCaption,
+                                kPreviousPlaneCaption, kAllPlanesCaption}) {
+      DiagramsWindow->addAction(actions_.Entry(caption));
+    }
     // Beside the main window the first time; where the user moves it after,
     // it stays.
     PlaceBeside(*DiagramsWindow, *window_);

@@ -26,6 +26,9 @@
 //   one undo step like Load.
 // - "Room…" opens and closes the room's form (shell/RoomForm.h); "Shape…"
 //   opens the Shape window (shell/ShapeWindow.h).
+// - "Next plane" (Page Down), "Previous plane" (Page Up) and "All planes"
+//   (Home), offered while a distribution of several C-planes is edited:
+//   the planes in focus that the chart shows and an edit changes.
 // Errors show in the error box.
 
 #include <QObject>
@@ -64,6 +67,9 @@ inline constexpr const char* kExportReportCaption = "Export report\u2026";
 inline constexpr const char* kImportEulumdatCaption = "Import EULUMDAT\u2026";
 inline constexpr const char* kRoomEntryCaption = "Room\u2026";
 inline constexpr const char* kShapeEntryCaption = "Shape\u2026";
+inline constexpr const char* kNextPlaneCaption = "Next plane";
+inline constexpr const char* kPreviousPlaneCaption = "Previous plane";
+inline constexpr const char* kAllPlanesCaption = "All planes";
 
 inline constexpr const char* kLm63Filter = "IES LM-63-2002|*.ies";
 inline constexpr const char* kEulumdatFilter = "EULUMDAT|*.ldt";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edit/EditorController.h"
+#include "photometric/FileFigures.h"
 #include "formats/ExportFormats.h"
 #include "model/LightModel.h"
 #include "model/Scaling.h"
@@ -167,12 +168,18 @@ TEST_F(ControllerCommandsTest, TheCurveAndTheSubjectAreWhatTheWindowShows) {
   ASSERT_NE(subject.file, nullptr);
   EXPECT_EQ(subject.file->vertical.back(), 180.0);
   EXPECT_FALSE(subject.edited);
+  const std::shared_ptr<const PhotometricData> loaded = subject.file;
   controller.ScaleCurve(ScaleFigure::Peak, 10);
   subject = controller.Subject();
   EXPECT_EQ(subject.fileName, file);
-  EXPECT_EQ(subject.file, nullptr) << "an edited curve is no longer the file's";
+  // Edited, the subject is still the whole distribution, every plane and
+  // angle of it, as edited.
+  ASSERT_NE(subject.file, nullptr);
+  EXPECT_NE(subject.file, loaded);
   EXPECT_TRUE(subject.edited);
-  EXPECT_NEAR(std::exp(subject.curve[0]), 10, 1e-9);
+  EXPECT_EQ(subject.file->vertical, loaded->vertical);
+  EXPECT_NEAR(ComputeFileFigures(*subject.file).peakCd, 10, 1e-9);
+  EXPECT_EQ(subject.curve, controller.CurveNow());
 }
 
 TEST_F(ControllerCommandsTest, TheReportGoesToTheWritersNameAsItStandsAndChangesNothing) {

@@ -136,8 +136,9 @@ TEST_F(ControllerTest, ActionsRepaintAtOnceAndCallTheListenersOnlyWhenTheyChange
       {"Reset", Sloped(), [this] { controller.Reset(); }, Curve{}, true},
       {"Reset of a flat curve", Curve{}, [this] { controller.Reset(); }, Curve{}, false},
       {"Load", Curve{}, [&] { controller.LoadFile(shaped); }, ParseIesCurve(kShapedIes), true},
+      // The curve stays, but the file's whole data come with it: a step.
       {"Load of the curve shown", ParseIesCurve(kShapedIes), [&] { controller.LoadFile(shaped); },
-       ParseIesCurve(kShapedIes), false},
+       ParseIesCurve(kShapedIes), true},
       {"ReplaceCurve", Curve{}, [this] { controller.ReplaceCurve(Sloped()); }, Sloped(), true},
       {"ReplaceCurve with the same", Sloped(), [this] { controller.ReplaceCurve(Sloped()); }, Sloped(), false},
   };

@@ -51,7 +51,7 @@ class Editor : public ControllerOnTestWindow {
       case Op::Redo: controller.Redo(); break;
     }
   }
-  EditState State() const { return {IntensityCurve, ViewParams}; }
+  EditState State() const { return {IntensityCurve, ViewParams, {}}; }
   const History& history() const { return controller.Document().history; }
 };
 

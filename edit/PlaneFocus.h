@@ -1,0 +1,60 @@
+#pragma once
+// The planes in focus of a whole distribution, and the chart's curve of
+// them: how an edit of that curve changes the distribution.
+//
+// The chart edits one curve of 91 natural-log samples (0..90 degrees). Of a
+// distribution of several C-planes it shows the planes in focus: one plane,
+// or all of them as their mean. An edit of the curve changes the
+// distribution by a factor at each gamma angle, the edited curve's
+// intensity over the one before, so that every plane in focus keeps its
+// ratio to the others and the planes out of focus keep every value.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "model/Curve.h"
+#include "photometric/PhotometricData.h"
+
+// All planes (no plane), or the plane of `PhotometricData::horizontal` with
+// this index.
+struct PlaneFocus {
+  std::optional<std::size_t> plane;
+  friend bool operator==(const PlaneFocus&, const PlaneFocus&) = default;
+};
+
+// The mean of the planes in focus at gamma index `v`: the plane's value, or
+// the mean over every plane, each weighted by the span of C angles it
+// stands for (PlaneSpans).
+double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v);
+
+// The chart's curve of `focus`: the focus values at the data's gamma
+// angles, a value below 0.001 cd taken as 0.001, their natural logarithm
+// resampled to the 91 whole degrees as the readers do (formats/Resample.h).
+Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus);
+
+// `data` after its focus curve went from `from` to `to` (both curves of
+// the 0..90 chart). At each gamma angle g of 0..90 the change d(g) is
+// to - from, interpolated linearly between the whole degrees round g:
+// - d(g) = 0 changes nothing there (the values stay bit for bit);
+// - where the focus value is at least 0.001 cd (what the chart shows as
+//   itself), every value in focus at g is multiplied by e^d(g), the new
+//   mean over the old: a plane at 0 cd stays at 0;
+// - where it is below 0.001 cd (the chart's floor), what the new curve
+//   rises above the old, e^to(g) - e^from(g) when positive, is added to
+//   every value in focus alike; a lowering there changes nothing.
+// Angles above 90 and planes out of focus keep every value. Values are
+// never negative nor beyond the largest double.
+PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus focus, const Curve& from,
+                                     const Curve& to);
+
+// What the readout says is in focus: "C 45°" (the plane's angle, as short
+// as it reads back), "all 73 planes", "the one plane" for a distribution
+// of one plane.
+std::string FocusText(const PhotometricData& data, PlaneFocus focus);
+
+// The focus `steps` planes on from `focus` (negative: back), in the order
+// of the data's planes: from all planes the first step forward goes to the
+// first plane and back to the last; stepping past either end comes back
+// to all planes. A distribution of one plane has only "all".
+PlaneFocus SteppedFocus(const PhotometricData& data, PlaneFocus focus, int steps);

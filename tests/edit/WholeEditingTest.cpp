@@ -1,0 +1,254 @@
+// Editing the whole distribution of a file of several C-planes: the curve
+// of the planes in focus, the change an edit of it makes (only the planes
+// in focus, each keeping its ratio to the others), the focus's steps, and
+// the controller's road from a Load through drags, undo, Save and Export,
+// with the undo history kept small.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edit/DataVersion.h"
+#include "edit/EditorController.h"
+#include "edit/PlaneFocus.h"
+#include "formats/FileReading.h"
+#include "formats/Lm63Photometry.h"
+#include "model/LightModel.h"
+#include "photometric/FileFigures.h"
+#include "platform/FileRead.h"
+#include "support/EditorFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Four planes round the circle, gamma 0..180 in 45 degree steps, each plane
+// its own shape; C270 dark below 90 degrees, and light upward.
+PhotometricData FourPlanes() {
+  PhotometricData data;
+  data.edition = "IESNA:LM-63-2002";
+  data.keywords = {{"TEST", "T-4"}, {"MANUFAC", "Maker"}, {"LUMINAIRE", "Road 4"}};
+  data.lumensPerLamp = 1000;
+  data.horizontal = {0, 90, 180, 270};
+  data.vertical = {0, 45, 90, 135, 180};
+  data.candela = {100, 80, 10, 5, 0,  //
+                  100, 60, 20, 5, 0,  //
+                  100, 40, 0, 5, 0,   //
+                  0, 0, 0, 5, 0};
+  return data;
+}
+
+// The curve with sample k changed by `d` (natural log).
+Curve Raised(Curve curve, int k, double d) {
+  curve[static_cast<std::size_t>(k)] += d;
+  return curve;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(PlaneFocus, AChangeInOnePlaneLeavesEveryOtherValueBitForBit) {
+  const PhotometricData data = FourPlanes();
+  const PlaneFocus c90{1};
+  const Curve from = FocusCurveOf(data, c90);
+  Curve to = from;
+  for (double& v : to) v += 0.5;
+  const PhotometricData out = WithFocusCurveChange(data, c90, from, to);
+  for (std::size_t h = 0; h < 4; ++h) {
+    for (std::size_t v = 0; v < 5; ++v) {
+      SCOPED_TRACE(testing::Message() << "plane " << h << ", gamma " << data.vertical[v]);
+      if (h == 1 && data.vertical[v] <= 90) {
+        EXPECT_NEAR(out.At(h, v), data.At(h, v) * std::exp(0.5), 1e-9);
+      } else {
+        EXPECT_TRUE(SameBits(out.At(h, v), data.At(h, v)));
+      }
+    }
+  }
+  EXPECT_EQ(out.keywords.size(), data.keywords.size());
+  EXPECT_EQ(out.horizontal, data.horizontal);
+}
+
+TEST(PlaneFocus, AChangeOfAllPlanesKeepsEachPlanesRatioToTheMean) {
+  const PhotometricData data = FourPlanes();
+  const Curve from = FocusCurveOf(data, {});
+  const Curve to = Raised(Raised(from, 45, 0.7), 0, -0.2);
+  const PhotometricData out = WithFocusCurveChange(data, {}, from, to);
+  const struct {
+    std::size_t v;
+    double factor;
+  } rows[] = {{0, std::exp(-0.2)}, {1, std::exp(0.7)}, {2, 1}, {3, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "gamma " << data.vertical[row.v]);
+    for (std::size_t h = 0; h < 4; ++h) EXPECT_NEAR(out.At(h, row.v), data.At(h, row.v) * row.factor, 1e-9);
+    // The mean moved by the factor: the new mean over the old.
+    EXPECT_NEAR(FocusValueAt(out, {}, row.v), FocusValueAt(data, {}, row.v) * row.factor, 1e-9);
+  }
+  // A dark plane stays dark where the mean has light.
+  EXPECT_EQ(out.At(3, 1), 0.0);
+}
+
+TEST(PlaneFocus, BelowTheChartsFloorLightIsAddedAndNeverNegativeOrInfinite) {
+  PhotometricData data = FourPlanes();
+  const PlaneFocus c270{3};
+  const Curve from = FocusCurveOf(data, c270);
+  // Drawn up from the floor at 45 degrees: the light above 0.001 cd added.
+  const PhotometricData up = WithFocusCurveChange(data, c270, from, Raised(from, 45, std::log(50000.0)));
+  EXPECT_NEAR(up.At(3, 1), 50 - 0.001, 1e-9);
+  // Drawn down at the floor: nothing changes.
+  const PhotometricData down = WithFocusCurveChange(data, c270, from, Raised(from, 45, -3));
+  EXPECT_EQ(down.At(3, 1), 0.0);
+  // A change beyond a double's range is held at the largest double.
+  Curve huge = from;
+  huge.fill(1e6);
+  const PhotometricData held = WithFocusCurveChange(data, {}, FocusCurveOf(data, {}), huge);
+  for (const double value : held.candela) {
+    EXPECT_TRUE(std::isfinite(value));
+    EXPECT_GE(value, 0.0);
+  }
+}
+
+TEST(PlaneFocus, StepsGoRoundThePlanesAndBackToAll) {
+  const PhotometricData data = FourPlanes();
+  const struct {
+    PlaneFocus from;
+    int steps;
+    PlaneFocus to;
+  } cases[] = {{{}, 1, {0}}, {{}, -1, {3}}, {{3}, 1, {}}, {{0}, -1, {}}, {{1}, 2, {3}}, {{2}, 10, {2}}};
+  for (const auto& c : cases) EXPECT_EQ(SteppedFocus(data, c.from, c.steps), c.to);
+  PhotometricData one = data;
+  one.horizontal = {0};
+  one.candela.resize(5);
+  EXPECT_EQ(SteppedFocus(one, {}, 1), PlaneFocus{});
+  EXPECT_EQ(FocusText(data, {1}), "C 90\u00B0");
+  EXPECT_EQ(FocusText(data, {}), "all 4 planes");
+}
+
+class WholeEditing : public testing::Test, protected ControllerOnTestWindow {
+ protected:
+  std::shared_ptr<const PhotometricData> LoadPlanes() {
+    file = folder.Write("planes.ies", ReadWholeFile(PROJECT1_TEST_DATA "/lm63-2002-planes.ies"));
+    controller.LoadFile(file);
+    return controller.WholeNow();
+  }
+  // A press, one tick with the pointer at (x, y) on the chart, a release.
+  void Click(int x, int y) {
+    controller.PointerMoved(x, y);
+    controller.LeftButtonDown();
+    controller.Tick();
+    controller.LeftButtonUp();
+  }
+  TempFolder folder;
+  std::string file;
+};
+
+TEST_F(WholeEditing, AClickInOnePlaneChangesThatPlaneAloneAndUndoBringsTheFileBack) {
+  const std::shared_ptr<const PhotometricData> loaded = LoadPlanes();
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->horizontal.size(), 5u);
+  controller.StepFocus(1);
+  controller.StepFocus(1);
+  ASSERT_EQ(controller.Focus(), PlaneFocus{1});
+  EXPECT_EQ(controller.FocusLine(), "C 22.5\u00B0");
+  // The chart shows the plane: 1100 cd at 0 degrees.
+  EXPECT_NEAR(std::exp(IntensityCurve[0]), 1100, 1e-6);
+  Click(190, 200);
+  const std::shared_ptr<const PhotometricData> edited = controller.WholeNow();
+  ASSERT_EQ(edited->candela.size(), loaded->candela.size());
+  const std::size_t n = loaded->vertical.size();
+  bool planeChanged = false;
+  for (std::size_t i = 0; i < loaded->candela.size(); ++i) {
+    if (i / n == 1) {
+      planeChanged = planeChanged || edited->candela[i] != loaded->candela[i];
+    } else {
+      EXPECT_TRUE(SameBits(edited->candela[i], loaded->candela[i])) << "value " << i;
+    }
+  }
+  EXPECT_TRUE(planeChanged);
+  EXPECT_TRUE(controller.Subject().edited);
+  EXPECT_EQ(controller.Subject().file, edited);
+  // Undo: the file as loaded, the very data; redo: the edit again, bit for bit.
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_EQ(controller.WholeNow(), loaded);
+  EXPECT_FALSE(controller.Subject().edited);
+  EXPECT_TRUE(controller.Redo());
+  EXPECT_EQ(std::memcmp(controller.WholeNow()->candela.data(), edited->candela.data(),
+                        edited->candela.size() * sizeof(double)),
+            0);
+}
+
+TEST_F(WholeEditing, ExportWritesEveryPlaneAndSaveSaysWhatItLeavesOut) {
+  const std::shared_ptr<const PhotometricData> loaded = LoadPlanes();
+  Click(190, 200);
+  const std::shared_ptr<const PhotometricData> edited = controller.WholeNow();
+  const std::string exported = folder.Path() + "/out.ies";
+  controller.ExportFile(ExportFormat::Lm63_2002, exported, LuminaireInfo{});
+  const PhotometricData back = ReadLm63Photometry(ReadWholeFile(exported));
+  EXPECT_EQ(back.horizontal, loaded->horizontal);
+  EXPECT_EQ(back.vertical, loaded->vertical);
+  ASSERT_EQ(back.candela.size(), edited->candela.size());
+  for (std::size_t i = 0; i < back.candela.size(); ++i) EXPECT_EQ(back.candela[i], edited->candela[i]);
+  EXPECT_EQ(back.Keyword("LUMINAIRE"), "downlight, five planes");
+
+  controller.SaveFile(folder.Path() + "/saved");
+  EXPECT_EQ(ReadWholeFile(folder.Path() + "/saved.ies").size(), 2860u);
+  const std::vector<std::string>& notice = controller.Document().notice;
+  ASSERT_FALSE(notice.empty());
+  EXPECT_EQ(notice.front(), "saved as their mean, without the planes themselves; Export keeps every plane");
+}
+
+TEST_F(WholeEditing, ADrawnCurveStaysACurveAlone) {
+  Click(190, 200);
+  EXPECT_EQ(controller.WholeNow(), nullptr);
+  EXPECT_EQ(controller.FocusLine(), "");
+  controller.StepFocus(1);
+  EXPECT_EQ(controller.Focus(), PlaneFocus{});
+}
+
+// A file of 361 x 181 values edited in all planes 200 times: the history
+// keeps far less than a copy per step, and every step comes back bit for
+// bit by undo and redo.
+TEST(DataVersions, TwoHundredStepsOfALargeFileStayWithin20MB) {
+  PhotometricData data;
+  data.lumensPerLamp = -1;
+  for (int c = 0; c <= 360; ++c) data.horizontal.push_back(c);
+  for (int g = 0; g <= 180; ++g) data.vertical.push_back(g);
+  data.candela.resize(data.horizontal.size() * data.vertical.size());
+  for (std::size_t i = 0; i < data.candela.size(); ++i) data.candela[i] = 100 + static_cast<double>(i % 977);
+  History history;
+  DataVersionPtr now = DataVersion::Root(data);
+  const Curve from = FocusCurveOf(data, {});
+  std::vector<std::vector<double>> seen;
+  for (int step = 0; step < 200; ++step) {
+    const Curve to = Raised(from, step % 91, 0.01);
+    const DataVersionPtr next = DataVersion::After(now, [to, from](const PhotometricData& d) {
+      return WithFocusCurveChange(d, {}, from, to);
+    });
+    history.Record({from, {}, {now, {}}}, {to, {}, {next, {}}});
+    if (step % 50 == 0) seen.push_back(next->Data()->candela);
+    now->Release();
+    now = next;
+  }
+  std::vector<DataVersionPtr> heads = history.Versions();
+  heads.push_back(now);
+  const std::size_t bytes = HeldBytesOf(heads);
+  std::printf("200 steps of a 361 x 181 file hold %.1f MB of values\n", static_cast<double>(bytes) / 1e6);
+  EXPECT_LT(bytes, 20u * 1000 * 1000);
+  // Steps 0, 50, 100 and 150 made anew from the versions kept.
+  EditState state{from, {}, {now, {}}};
+  for (int back = 199; back >= 0; --back) {
+    ASSERT_TRUE(history.Undo(state));
+  }
+  EXPECT_EQ(state.whole.version->Data()->candela, data.candela);
+  for (int step = 0; step < 200; ++step) {
+    ASSERT_TRUE(history.Redo(state));
+    if (step % 50 == 0) {
+      EXPECT_EQ(state.whole.version->Data()->candela, seen[static_cast<std::size_t>(step / 50)]);
+    }
+    if (state.whole.version != now) state.whole.version->Release();
+  }
+}
+
+}  // namespace
