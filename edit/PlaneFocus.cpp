@@ -41,10 +41,10 @@ double Held(double value) {
 
 }  // namespace
 
-double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v) {
-  if (focus.plane) return data.At(*focus.plane, v);
-  if (data.horizontal.size() == 1) return data.At(0, v);
-  const std::vector<double> spans = PlaneSpans(data.horizontal);
+namespace {
+
+// The mean at gamma index v over every plane, weighted by `spans`.
+double MeanAt(const PhotometricData& data, const std::vector<double>& spans, std::size_t v) {
   long double sum = 0, weights = 0;
   for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
     sum += static_cast<long double>(spans[h]) * data.At(h, v);
@@ -53,10 +53,30 @@ double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v
   return weights > 0 ? static_cast<double>(sum / weights) : 0.0;
 }
 
-Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus) {
+}  // namespace
+
+double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v) {
+  if (focus.plane) return data.At(*focus.plane, v);
+  if (data.horizontal.size() == 1) return data.At(0, v);
+  return MeanAt(data, PlaneSpans(data.horizontal), v);
+}
+
+std::vector<double> FocusValues(const PhotometricData& data, PlaneFocus focus) {
   const std::size_t n = data.vertical.size();
-  std::vector<double> logs(n);
-  for (std::size_t v = 0; v < n; ++v) logs[v] = LogCandela(FocusValueAt(data, focus, v));
+  std::vector<double> values(n);
+  if (focus.plane || data.horizontal.size() == 1) {
+    const std::size_t h = focus.plane.value_or(0);
+    for (std::size_t v = 0; v < n; ++v) values[v] = data.At(h, v);
+    return values;
+  }
+  const std::vector<double> spans = PlaneSpans(data.horizontal);
+  for (std::size_t v = 0; v < n; ++v) values[v] = MeanAt(data, spans, v);
+  return values;
+}
+
+Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus) {
+  std::vector<double> logs = FocusValues(data, focus);
+  for (double& value : logs) value = LogCandela(value);
   return ResampleToWholeDegrees(data.vertical, logs);
 }
 
@@ -67,12 +87,13 @@ PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus foc
   const std::size_t n = data.vertical.size();
   const std::size_t first = focus.plane ? *focus.plane : 0;
   const std::size_t last = focus.plane ? *focus.plane + 1 : planes;
+  const std::vector<double> before = FocusValues(data, focus);
   for (std::size_t v = 0; v < n; ++v) {
     const double g = data.vertical[v];
     if (!(g >= 0 && g <= kChartTop)) continue;
     const double d = ChangeAt(from, to, g);
     if (d == 0 || !std::isfinite(d)) continue;
-    if (FocusValueAt(data, focus, v) >= kMinCandela) {
+    if (before[v] >= kMinCandela) {
       const double factor = std::exp(d);
       for (std::size_t h = first; h < last; ++h) {
         double& value = out.candela[h * n + v];

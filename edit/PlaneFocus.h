@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Curve.h"
 #include "photometric/PhotometricData.h"
@@ -27,6 +28,8 @@ struct PlaneFocus {
 // the mean over every plane, each weighted by the span of C angles it
 // stands for (PlaneSpans).
 double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v);
+// FocusValueAt at every gamma index, the spans worked out once.
+std::vector<double> FocusValues(const PhotometricData& data, PlaneFocus focus);
 
 // The chart's curve of `focus`: the focus values at the data's gamma
 // angles, a value below 0.001 cd taken as 0.001, their natural logarithm
