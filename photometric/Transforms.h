@@ -75,11 +75,12 @@ PhotometricData Mirror(const PhotometricData& data, MirrorAxis axis);
 // (the nadir goes to C0, gamma deg). Every direction of the result takes
 // the intensity of the data in the direction the tilt brought there,
 // bilinear in (C, gamma), 0 beyond the data's vertical angles. The result
-// holds gamma 0..180 and the full circle: the data's own C angles and
-// vertical step where both are regular (the C step dividing 360, the
-// vertical step dividing 90), else one step for both, the largest of 0.5,
-// 1, 2, 2.5 and 5 degrees no coarser than the finest step of the data's
-// angles (5 where every step is coarser). A tilt by a multiple of 360
+// holds gamma 0..180 and the full circle: where the data are a full
+// circle of equal C steps and their vertical angles equal steps, both steps
+// 5 degrees or finer, the data's own C angles and vertical step; else one
+// step for both, the largest of 0.5, 1, 2, 2.5 and 5 degrees no coarser
+// than the finest step of the data's angles (5 where every step is
+// coarser). A tilt by a multiple of 360
 // returns the data unchanged.
 //
 // The flux of the whole sphere (ComputeFileFigures: linear in gamma, each
