@@ -101,6 +101,20 @@ const ModifierOption kModifierOptions[] = {
      Bit(RunMode::Convert)},
     {"scale-peak", "With --convert: multiplies every value so that the file's peak intensity is CD candela; the "
      "curve's peak where a table or the Save layout is read or written.", "CD", Bit(RunMode::Convert)},
+    // Transforms of the whole data, applied in this order before the scaling.
+    {"symmetrise", "With --convert: makes the distribution symmetric, each value the mean of the directions the "
+     "symmetry makes equal: rotational (one plane), bilateral (C0-C180 mirrored, planes 0..180) or quadrant "
+     "(mirrored in C0-C180 and C90-C270, planes 0..90). First of the transforms.", "KIND", Bit(RunMode::Convert)},
+    {"mirror", "With --convert: mirrors the distribution in the plane c0-c180 (C becomes 360 - C) or c90-c270 (C "
+     "becomes 180 - C). After --symmetrise.", "AXIS", Bit(RunMode::Convert)},
+    {"rotate", "With --convert: turns the C-planes by DEG degrees (C becomes C + DEG), interpolating between "
+     "planes where the turn is no step of the grid. After --mirror.", "DEG", Bit(RunMode::Convert)},
+    {"tilt", "With --convert: tilts the luminaire by DEG degrees about the axis through C90 and C270 (a positive "
+     "tilt turns the light straight down towards C0), the result on the full circle and gamma 0..180. After "
+     "--rotate.", "DEG", Bit(RunMode::Convert)},
+    {"resample", "With --convert: takes the data onto a regular grid of CSTEP degrees in C and GSTEP in gamma "
+     "over the file's own ranges, bilinear; each step must divide its range. Last of the transforms, before the "
+     "scaling; a table or --to ies takes no transform.", "CSTEP,GSTEP", Bit(RunMode::Convert)},
     {"beam", "With --make spot: the beam angle, the full angle at half the peak, in degrees.", "DEG", Bit(RunMode::Make)},
     {"field", "With --make spot: the field angle, the full angle at a tenth of the peak, in degrees.", "DEG",
      Bit(RunMode::Make)},

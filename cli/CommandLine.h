@@ -7,7 +7,9 @@
 //                                 prints the photometric figures of each file
 //   Project1 --convert IN OUT [--to ies|lm63-2002|ldt] [--luminaire TEXT]
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W]
-//            [--scale-flux LM | --scale-peak CD]
+//            [--symmetrise rotational|bilateral|quadrant]
+//            [--mirror c0-c180|c90-c270] [--rotate DEG] [--tilt DEG]
+//            [--resample CSTEP,GSTEP] [--scale-flux LM | --scale-peak CD]
 //                                 writes the curve of IN to OUT in a format
 //   Project1 --report IN OUT.pdf|OUT.svg [--luminaire TEXT]
 //            [--manufacturer TEXT] [--lamp TEXT] [--watts W] [--height M]

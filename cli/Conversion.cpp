@@ -1,8 +1,12 @@
 #include "cli/Conversion.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <ostream>
 
 #include "cli/CommandLine.h"
@@ -21,6 +25,7 @@
 #include "photometric/FileFigures.h"
 #include "formats/Lm63Photometry.h"
 #include "photometric/OpeningShapes.h"
+#include "photometric/Transforms.h"
 #include "formats/StrictNumber.h"
 #include "platform/FileReplace.h"
 #include "platform/InOutError.h"
@@ -59,6 +64,112 @@ std::optional<CurveScaling> ScalingOption(const std::map<std::string, std::strin
   scaling.figure = flux ? CurveScaling::Figure::Flux : CurveScaling::Figure::Peak;
   scaling.value = *value;
   return scaling;
+}
+
+// --- Transforms of the whole data ----------------------------------------------
+
+// The options of the transforms, in the order they are applied.
+constexpr std::array<const char*, 5> kTransformOptions = {"symmetrise", "mirror", "rotate", "tilt", "resample"};
+
+// The transforms the options ask for; each one that is not given is empty.
+struct WholeTransforms {
+  std::optional<SymmetryKind> symmetrise;
+  std::optional<MirrorAxis> mirror;
+  std::optional<double> rotate, tilt;
+  std::optional<std::array<double, 2>> resample;  // C step, gamma step
+};
+
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A finite number with "." as the point, whatever the locale.
+std::optional<double> FiniteNumber(std::string_view text) {
+  const std::optional<double> value = TableNumberValue(text, false);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+// The transforms of `options`; nothing (the problem told to `err`) for a
+// value that cannot be taken.
+std::optional<WholeTransforms> TransformsOption(const std::map<std::string, std::string>& options, std::ostream& err) {
+  WholeTransforms transforms;
+  if (options.count("symmetrise") != 0) {
+    const std::string text = OptionValue(options, "symmetrise");
+    const std::string word = Lowercase(text);
+    if (word == "rotational") transforms.symmetrise = SymmetryKind::Rotational;
+    else if (word == "bilateral") transforms.symmetrise = SymmetryKind::Bilateral;
+    else if (word == "quadrant") transforms.symmetrise = SymmetryKind::Quadrant;
+    else {
+      err << "Project1: --symmetrise takes rotational, bilateral or quadrant, not \"" << text << "\".\n";
+      return std::nullopt;
+    }
+  }
+  if (options.count("mirror") != 0) {
+    const std::string text = OptionValue(options, "mirror");
+    const std::string word = Lowercase(text);
+    if (word == "c0-c180") transforms.mirror = MirrorAxis::C0C180;
+    else if (word == "c90-c270") transforms.mirror = MirrorAxis::C90C270;
+    else {
+      err << "Project1: --mirror takes c0-c180 or c90-c270, not \"" << text << "\".\n";
+      return std::nullopt;
+    }
+  }
+  for (const auto& [name, field] : {std::pair{"rotate", &WholeTransforms::rotate}, std::pair{"tilt", &WholeTransforms::tilt}}) {
+    if (options.count(name) == 0) continue;
+    const std::string text = OptionValue(options, name);
+    const std::optional<double> value = FiniteNumber(text);
+    if (!value) {
+      err << "Project1: --" << name << " takes an angle in degrees, a finite number with \".\" as the decimal point, not \""
+          << text << "\".\n";
+      return std::nullopt;
+    }
+    transforms.*field = *value;
+  }
+  if (options.count("resample") != 0) {
+    const std::string text = OptionValue(options, "resample");
+    const std::size_t comma = text.find(',');
+    const std::optional<double> cStep = comma == std::string::npos ? std::nullopt : FiniteNumber(std::string_view(text).substr(0, comma));
+    const std::optional<double> gStep = comma == std::string::npos ? std::nullopt : FiniteNumber(std::string_view(text).substr(comma + 1));
+    if (!cStep || !gStep || !(*cStep > 0) || !(*gStep > 0)) {
+      err << "Project1: --resample takes CSTEP,GSTEP, two positive numbers of degrees with \".\" as the decimal point "
+          << "(5,2.5), not \"" << text << "\".\n";
+      return std::nullopt;
+    }
+    transforms.resample = std::array<double, 2>{*cStep, *gStep};
+  }
+  return transforms;
+}
+
+// The first transform option given, or nothing.
+const char* FirstTransformGiven(const std::map<std::string, std::string>& options) {
+  for (const char* name : kTransformOptions)
+    if (options.count(name) != 0) return name;
+  return nullptr;
+}
+
+// The transforms applied to `data` in kTransformOptions' order. A value
+// that does not fit the file (a step that does not divide its range) goes
+// to `err` naming the option, with kExitMisuse; data that no transform takes
+// throw TransformDataError.
+int ApplyTransforms(PhotometricData& data, const WholeTransforms& transforms, std::ostream& err) {
+  const char* option = "symmetrise";
+  try {
+    if (transforms.symmetrise) data = Symmetrise(data, *transforms.symmetrise);
+    option = "mirror";
+    if (transforms.mirror) data = Mirror(data, *transforms.mirror);
+    option = "rotate";
+    if (transforms.rotate) data = Rotate(data, *transforms.rotate);
+    option = "tilt";
+    if (transforms.tilt) data = Tilt(data, *transforms.tilt);
+    option = "resample";
+    if (transforms.resample) data = Resample(data, (*transforms.resample)[0], (*transforms.resample)[1]);
+  } catch (const TransformArgumentError& error) {
+    err << "Project1: --" << option << ": " << error.what() << ".\n";
+    return kExitMisuse;
+  }
+  return kExitSuccess;
 }
 
 Curve ApplyScaling(const Curve& curve, const CurveScaling& scaling) {
@@ -132,7 +243,7 @@ void ScaleWhole(PhotometricData& data, const CurveScaling& scaling) {
 // The whole input file, scaled as asked, written as `out` in a standard
 // format.
 int ConvertWhole(const FileReading& input, const std::string& out, ExportFormat format, const LuminaireInfo& info,
-                 const CurveScaling& scaling, std::ostream& err) {
+                 const WholeTransforms& transforms, const CurveScaling& scaling, std::ostream& err) {
   const std::string& in = input.fileName;
   PhotometricData data;
   const bool eulumdat = format == ExportFormat::Eulumdat;
@@ -144,6 +255,7 @@ int ConvertWhole(const FileReading& input, const std::string& out, ExportFormat 
     const bool bare = !data.eulumdat && data.keywords.empty();
     ApplyLuminaireInfo(data, info);
     if (bare && !eulumdat) data.keywords = DrawnCurveKeywords(info, TodaysDate());
+    if (const int status = ApplyTransforms(data, transforms, err); status != kExitSuccess) return status;
     ScaleWhole(data, scaling);
   } catch (const std::exception& error) {
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
@@ -186,6 +298,17 @@ int ConvertFile(const std::string& in, const std::string& out,
 
   const std::optional<CurveScaling> scaling = ScalingOption(options, err);
   if (!scaling) return kExitMisuse;
+  const std::optional<WholeTransforms> transforms = TransformsOption(options, err);
+  if (!transforms) return kExitMisuse;
+  // A table holds a curve and nothing more, and a table written holds the
+  // curve that Load draws: both go through the curve, and so does --to ies.
+  const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
+  const bool throughCurve = FileFormatOfName(in) == FileFormat::Table || tableOut || format == ExportFormat::SaveLayout;
+  if (const char* transform = FirstTransformGiven(options); transform != nullptr && throughCurve) {
+    err << "Project1: --" << transform << " changes the whole data of a photometric file, written as LM-63-2002 or "
+        << "EULUMDAT; a table, or the Save layout of --to ies, holds only the curve.\n";
+    return kExitMisuse;
+  }
 
   // The input read once, for whichever of its curve and its whole data the
   // conversion takes.
@@ -196,12 +319,9 @@ int ConvertFile(const std::string& in, const std::string& out,
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
   }
-  // A table holds a curve and nothing more, and a table written holds the
-  // curve that Load draws: both go through the curve.
-  const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
   if (input.format == FileFormat::Table || tableOut) {
     return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
   }
   if (format == ExportFormat::SaveLayout) return ConvertToCurve(input, out, format, info, *scaling, err);
-  return ConvertWhole(input, out, format, info, *scaling, err);
+  return ConvertWhole(input, out, format, info, *transforms, *scaling, err);
 }
