@@ -250,10 +250,11 @@ int ConvertFile(const std::string& in, const std::string& out,
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
   }
-  // A table holds a curve and nothing more, and a table written holds the
-  // curve that Load draws: both go through the curve.
+  // A table of pairs holds a curve and nothing more, and a table written
+  // holds the curve that Load draws: both go through the curve. A grid holds
+  // every plane: it takes the whole path.
   const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
-  if (input.format == FileFormat::Table || tableOut) {
+  if ((input.format == FileFormat::Table && !input.whole) || tableOut) {
     return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
   }
   if (format == ExportFormat::SaveLayout) return ConvertToCurve(input, out, format, info, *scaling, err);
