@@ -300,16 +300,6 @@ int ConvertFile(const std::string& in, const std::string& out,
   if (!scaling) return kExitMisuse;
   const std::optional<WholeTransforms> transforms = TransformsOption(options, err);
   if (!transforms) return kExitMisuse;
-  // A table holds a curve and nothing more, and a table written holds the
-  // curve that Load draws: both go through the curve, and so does --to ies.
-  const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
-  const bool throughCurve = FileFormatOfName(in) == FileFormat::Table || tableOut || format == ExportFormat::SaveLayout;
-  if (const char* transform = FirstTransformGiven(options); transform != nullptr && throughCurve) {
-    err << "Project1: --" << transform << " changes the whole data of a photometric file, written as LM-63-2002 or "
-        << "EULUMDAT; a table, or the Save layout of --to ies, holds only the curve.\n";
-    return kExitMisuse;
-  }
-
   // The input read once, for whichever of its curve and its whole data the
   // conversion takes.
   FileReading input;
@@ -319,7 +309,18 @@ int ConvertFile(const std::string& in, const std::string& out,
     err << in << ": " << ErrorBoxText(error.what()) << '\n';
     return kExitSomeFileFailed;
   }
-  if (input.format == FileFormat::Table || tableOut) {
+  // A table of pairs holds a curve and nothing more, and a table written
+  // holds the curve that Load draws: both go through the curve, and so does
+  // --to ies. A grid holds every plane: it takes the whole path.
+  const bool tableOut = FileFormatOfName(out) == FileFormat::Table && options.count("to") == 0;
+  const bool curveIn = input.format == FileFormat::Table && !input.whole;
+  if (const char* transform = FirstTransformGiven(options);
+      transform != nullptr && (curveIn || tableOut || format == ExportFormat::SaveLayout)) {
+    err << "Project1: --" << transform << " changes the whole data of a photometric file, written as LM-63-2002 or "
+        << "EULUMDAT; a table, or the Save layout of --to ies, holds only the curve.\n";
+    return kExitMisuse;
+  }
+  if (curveIn || tableOut) {
     return ConvertCurve(input, out, tableOut, format, info, *scaling, err);
   }
   if (format == ExportFormat::SaveLayout) return ConvertToCurve(input, out, format, info, *scaling, err);

@@ -23,8 +23,10 @@
 // no part there), and says on `err` what the curve leaves out of the file.
 //
 // Tables: an `in` ending in ".csv" or ".tsv" (any case) is read as a table
-// of angle and candela (formats/TableFile.h); without options["to"], an `out`
-// with such an ending is written as the table of the 91 samples.
+// of angle and candela (formats/TableFile.h), or, when it is a grid of
+// every plane (formats/GridTable.h), as the whole data, which the standard
+// formats then carry plane by plane; without options["to"], an `out` with
+// such an ending is written as the table of the 91 samples.
 // options["scale-flux"] or ["scale-peak"] (one of them; a positive number
 // with "." as the point) multiply the curve read so that its flux (lm) or
 // its peak (cd) is that number; a curve that emits nothing is refused as a

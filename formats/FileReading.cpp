@@ -1,9 +1,12 @@
 #include "formats/FileReading.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "formats/EulumdatPhotometry.h"
 #include "formats/EulumdatReader.h"
+#include "formats/GridTable.h"
 #include "formats/IesReader.h"
 #include "formats/Lm63Photometry.h"
 #include "formats/TableFile.h"
@@ -11,27 +14,46 @@
 
 namespace {
 
-// The curve by position, by the format's reader; a table's malformed line
-// is its finding too.
+// A grid's whole data and its curve (formats/GridTable.h), a decimal
+// comma allowed where the separator is no comma, as in a table of pairs.
+void ReadGrid(std::string_view bytes, char separator, FileReading& reading) {
+  auto grid = std::make_shared<const PhotometricData>(ParseGridTable(bytes, separator, separator != ','));
+  reading.curve = GridTableCurve(*grid);
+  reading.whole = std::move(grid);
+}
+
+// The curve by position, by the format's reader, and for a table that is a
+// grid its whole data too; a table's malformed line is its finding too, and
+// a grid's refusal the refusal of its whole data as well.
 void ReadCurve(std::string_view bytes, FileReading& reading) {
+  const std::optional<char> gridSeparator =
+      reading.format == FileFormat::Table ? GridTableSeparator(bytes) : std::nullopt;
   try {
     switch (reading.format) {
       case FileFormat::Lm63: reading.curve = ParseIesCurve(bytes); break;
       case FileFormat::Eulumdat: reading.curve = ParseEulumdatCurve(bytes); break;
-      case FileFormat::Table: reading.curve = ParseCurveTable(bytes); break;
+      case FileFormat::Table:
+        if (gridSeparator) {
+          ReadGrid(bytes, *gridSeparator, reading);
+        } else {
+          reading.curve = ParseCurveTable(bytes);
+        }
+        break;
     }
   } catch (const ETableLine& refusal) {
     reading.findings.push_back({static_cast<int>(refusal.Line), true, refusal.Problem});
     reading.curveError = refusal;
+    if (gridSeparator) reading.wholeError = refusal;
   } catch (const EInOutError& refusal) {
     reading.curveError = refusal;
+    if (gridSeparator) reading.wholeError = refusal;
   }
 }
 
 // The whole data by the format's strict reader, with its refusal and, when
 // asked for, its warnings.
 void ReadWhole(std::string_view bytes, Warnings warnings, FileReading& reading) {
-  if (reading.format == FileFormat::Table) return;  // a table holds the curve and nothing more
+  if (reading.format == FileFormat::Table) return;  // a table is read with its curve
   PhotometricFindings* const warned = warnings == Warnings::Collected ? &reading.findings : nullptr;
   try {
     reading.whole = std::make_shared<const PhotometricData>(reading.format == FileFormat::Eulumdat

@@ -20,12 +20,14 @@ struct FileReading {
   std::string fileName;
   FileFormat format = FileFormat::Lm63;
 
-  // The whole data as the strict reader gives it; null for a table (which
-  // holds the curve and nothing more) and for a file the strict reader
-  // refuses.
+  // The whole data as the strict reader gives it, or for a table that is a
+  // grid (formats/GridTable.h) its angles and values; null for a table of
+  // pairs (which holds the curve and nothing more) and for a file the
+  // strict reader, or the grid reader, refuses.
   std::shared_ptr<const PhotometricData> whole;
-  // The strict reader's refusal as it gave it (its message and number);
-  // none for a table and for a file it takes.
+  // The strict reader's refusal as it gave it (its message and number), or
+  // a grid's refusal (the curve's too); none for a table of pairs and for a
+  // file the reader takes.
   std::optional<EInOutError> wholeError;
   // The same refusal with its line, when it is a damaged file's finding.
   std::optional<EPhotometricFile> finding;
@@ -43,8 +45,8 @@ struct FileReading {
   const Curve& CurveOrThrow() const&;
   Curve CurveOrThrow() &&;
   // The whole data; throws the strict reader's refusal when there is none
-  // (the finding, an EPhotometricFile, when there is one), and for a table,
-  // which has none, an EInOutError saying so.
+  // (the finding, an EPhotometricFile, when there is one), and for a table
+  // of pairs, which has none, an EInOutError saying so.
   const PhotometricData& WholeOrThrow() const&;
   PhotometricData WholeOrThrow() &&;
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "formats/Resample.h"
-#include "formats/AngleSets.h"
 #include "formats/PhotometricError.h"
 #include "model/DecimalNumber.h"
 
@@ -191,35 +190,6 @@ void SkipTiltData(NumberReader& in) {
   for (; left > 0 && !in.AtEnd(); --left) in.Next();
 }
 
-// Each plane stands for half the distance to its neighbours on either side
-// (the first and the last have one neighbour); when the angles are not
-// increasing, every plane weighs the same.
-class PlaneWeights {
- public:
-  explicit PlaneWeights(const std::vector<double>& angles) : angles_(angles) {
-    increasing_ = angles.size() >= 2 && !NotIncreasing(angles);
-  }
-
-  long double operator()(std::size_t h) const {
-    if (!increasing_) return 1.0L;
-    const std::size_t n = angles_.size();
-    const long double below = angles_[h == 0 ? 0 : h - 1];
-    const long double above = angles_[h + 1 == n ? h : h + 1];
-    return (above - below) / 2;
-  }
-
-  long double Total() const {
-    if (!increasing_) return static_cast<long double>(angles_.size());
-    long double total = 0;
-    for (std::size_t h = 0; h < angles_.size(); ++h) total += (*this)(h);
-    return total;
-  }
-
- private:
-  const std::vector<double>& angles_;
-  bool increasing_;
-};
-
 // The declared numbers of angles, the vertical and the horizontal angles,
 // and one plane of candela values per horizontal angle, each value times
 // the multiplier; the curve is the weighted mean of the planes. A file that
@@ -236,17 +206,11 @@ Curve ReadByHeader(NumberReader& in, const HeaderNumbers& header) {
   std::vector<double> horizontal(horizontalCount, 0.0);
   for (double& angle : horizontal) angle = in.Required();
 
-  const PlaneWeights weight(horizontal);
-  std::vector<long double> sums(verticalCount, 0.0L);
+  PlaneMean mean(horizontal, verticalCount);
   for (std::size_t h = 0; h < horizontalCount; ++h) {
-    const long double planeWeight = weight(h);
-    for (long double& sum : sums) sum += planeWeight * (multiplier * in.Required());
+    for (std::size_t v = 0; v < verticalCount; ++v) mean.Add(h, v, multiplier * in.Required());
   }
-  const long double totalWeight = weight.Total();
-
-  std::vector<double> values(verticalCount);
-  for (std::size_t v = 0; v < verticalCount; ++v) values[v] = LogCandela(sums[v] / totalWeight);
-  return ResampleToWholeDegrees(vertical, values);
+  return mean.MeanCurve(vertical);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <vector>
+
+#include "formats/AngleSets.h"
 
 double RoundToDouble(long double value) {
   // DBL_MAX plus half a unit in its last place: from here on a value rounds
@@ -32,4 +35,25 @@ Curve ResampleToWholeDegrees(std::span<const double> angles, std::span<const dou
     curve[i] = RoundToDouble((static_cast<long double>(logValues[j]) - logValues[k]) * fraction + logValues[k]);
   }
   return curve;
+}
+
+PlaneMean::PlaneMean(std::span<const double> horizontal, std::size_t verticalCount)
+    : weights_(horizontal.size(), 1.0L), sums_(verticalCount, 0.0L) {
+  const std::size_t n = horizontal.size();
+  bool increasing = n >= 2;
+  for (std::size_t h = 1; h < n && increasing; ++h) increasing = Increases(horizontal[h - 1], horizontal[h]);
+  if (increasing) {
+    for (std::size_t h = 0; h < n; ++h) {
+      const long double below = horizontal[h == 0 ? 0 : h - 1];
+      const long double above = horizontal[h + 1 == n ? h : h + 1];
+      weights_[h] = (above - below) / 2;
+    }
+  }
+  for (const long double weight : weights_) totalWeight_ += weight;
+}
+
+Curve PlaneMean::MeanCurve(std::span<const double> vertical) const {
+  std::vector<double> values(sums_.size());
+  for (std::size_t v = 0; v < sums_.size(); ++v) values[v] = LogCandela(sums_[v] / totalWeight_);
+  return ResampleToWholeDegrees(vertical, values);
 }

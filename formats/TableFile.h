@@ -1,6 +1,9 @@
 #pragma once
 // Text tables of angle and candela, as spreadsheets write and read them:
 // one pair a line, the vertical angle in degrees and the intensity in cd.
+// (A table of more than two columns under a header of C angles is a grid of
+// the whole distribution, formats/GridTable.h; a file's reading tells the
+// two apart by GridTableSeparator, which never takes a table read here.)
 //
 // Reading. A pair is separated by a tab, a ";", a "," or blanks. A line
 // that holds a tab is split at its tabs, else one that holds a ";" at its
