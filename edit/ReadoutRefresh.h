@@ -60,9 +60,9 @@ std::optional<PointedSample> ForecastUnderPointer(const WideCurve& curve, const 
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer,
                            const std::vector<std::string>& notice = {});
 // The same for a wide curve shown in `view`: the sample line from
-// ForecastUnderPointer(curve, pointer, reach, view); the figures, and I(0°)
-// and the peak-to-nadir ratio, those of LowerHalf(curve), as the 0..90 form
-// gives them.
+// ForecastUnderPointer(curve, pointer, "Area of editing", view); the
+// figures, and I(0°) and the peak-to-nadir ratio, those of LowerHalf(curve),
+// as the 0..90 form gives them.
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const WideCurve& curve, const std::optional<TPoint>& pointer,
                            ChartView view, const std::vector<std::string>& notice = {});
 

@@ -31,7 +31,7 @@ struct EditForecast {
 EditForecast ForecastEdit(const Curve& curve, int c, double value, std::int32_t p);
 
 // The same forecast for the wide view's curve, whose step is SmoothWideCurve
-// (c in 0..180; each sample's first forecast at a reach costs about twice a
-// forecast's on the 91 samples). A c outside 0..180 or a p outside -50..50
-// throws std::out_of_range.
+// (c in 0..180; a sample's first forecast at a reach costs about three
+// times one on the 91 samples, about 5 ms). A c outside 0..180 or a p
+// outside -50..50 throws std::out_of_range.
 EditForecast ForecastWideEdit(const WideCurve& curve, int c, double value, std::int32_t p);
