@@ -10,6 +10,7 @@
 #include "edit/CurveEditing.h"
 #include "edit/ReadoutRefresh.h"
 #include "edit/SliderDragging.h"
+#include "edit/WideCurveEditing.h"
 #include "model/EditForecast.h"
 #include "model/LightModel.h"
 #include "model/Photometry.h"
@@ -41,6 +42,23 @@ void BM_EditTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditTick);
+
+// The same sweep in the chart's wide view: the step over 181 samples and
+// its two wide chart draws.
+void BM_WideEditTick(benchmark::State& state) {
+  Framebuffer window;
+  WideCurve curve{};
+  DrawWideChartOn(window.canvas, curve, clRed);
+  int step = 0;
+  for (auto _ : state) {
+    const int x = 10 + (step * 7) % 360;
+    const int y = 60 + (step * 13) % 300;
+    EditWideCurveOn(window.canvas, clBtnFace, curve, x, y, 0);
+    benchmark::DoNotOptimize(window.pixels.data());
+    ++step;
+  }
+}
+BENCHMARK(BM_WideEditTick);
 
 // The same tick with the photometry readout after it: the figures, the text
 // and, as the curve changes every tick, the strip drawn anew.
@@ -145,5 +163,20 @@ void BM_HoverFiguresFirstVisit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HoverFiguresFirstVisit)->Iterations(1000);
+
+// A wide view's column met for the first time at a reach: its forms over
+// 181 samples worked out.
+void BM_WideHoverFiguresFirstVisit(benchmark::State& state) {
+  WideCurve curve{};
+  for (int k = 0; k < kWideCurveSamples; ++k) curve[static_cast<std::size_t>(k)] = 8.0 * std::cos(k / 20.0) - 1.0;
+  static int slot = 0;
+  for (auto _ : state) {
+    const int c = slot % kWideCurveSamples;
+    const std::int32_t p = static_cast<std::int32_t>(kViewParamMax - slot / kWideCurveSamples);
+    benchmark::DoNotOptimize(ForecastWideEdit(curve, c, 3.0, p));
+    ++slot;
+  }
+}
+BENCHMARK(BM_WideHoverFiguresFirstVisit)->Iterations(500);
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "edit/PolarEditing.h"
 #include "model/Curve.h"
+#include "model/WideCurve.h"
+#include "model/WindowLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "render/Readout.h"
@@ -40,6 +42,16 @@ std::optional<PointedSample> SampleUnderPointer(const Curve& curve, const std::o
 std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std::optional<TPoint>& pointer,
                                                   std::int32_t reach);
 
+// The same on the samples of a wide curve, with the pointer's column mapped
+// as `view` maps it (EditedSampleIn): in the wide view any sample 0..180,
+// the forecasts those of the wide view's step (ForecastWideEdit); in the
+// 0..90 view the samples 0..90 alone, exactly as the forms above on
+// LowerHalf(curve).
+std::optional<PointedSample> SampleUnderPointer(const WideCurve& curve, const std::optional<TPoint>& pointer,
+                                                ChartView view);
+std::optional<PointedSample> ForecastUnderPointer(const WideCurve& curve, const std::optional<TPoint>& pointer,
+                                                  std::int32_t reach, ChartView view);
+
 // The readout's text for `curve` and `pointer`, laid out for the font of
 // `canvas`, the forecasts at the current "Area of editing"; with no sample
 // under the pointer, the last line is the loaded file's notice `notice`
@@ -47,6 +59,12 @@ std::optional<PointedSample> ForecastUnderPointer(const Curve& curve, const std:
 // I(0°) and the peak-to-nadir ratio (NadirLine).
 ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std::optional<TPoint>& pointer,
                            const std::vector<std::string>& notice = {});
+// The same for a wide curve shown in `view`: the sample line from
+// ForecastUnderPointer(curve, pointer, "Area of editing", view); the
+// figures, and I(0°) and the peak-to-nadir ratio, those of LowerHalf(curve),
+// as the 0..90 form gives them.
+ReadoutText ReadoutTextNow(const TCanvas& canvas, const WideCurve& curve, const std::optional<TPoint>& pointer,
+                           ChartView view, const std::vector<std::string>& notice = {});
 
 // Draws the readout of `curve` and `pointer` on `canvas` (DrawReadoutOn)
 // when its text differs from what `state` shows, or always when `always`
@@ -54,6 +72,10 @@ ReadoutText ReadoutTextNow(const TCanvas& canvas, const Curve& curve, const std:
 // `state`. Returns whether it drew.
 bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, const Curve& curve,
                       const std::optional<TPoint>& pointer, bool always,
+                      const std::vector<std::string>& notice = {});
+// RefreshReadoutOn of a wide curve shown in `view` (its ReadoutTextNow).
+bool RefreshReadoutOn(TCanvas& canvas, TColor background, ReadoutState& state, const WideCurve& curve,
+                      const std::optional<TPoint>& pointer, ChartView view, bool always,
                       const std::vector<std::string>& notice = {});
 
 // Entry points on the main window's readout `readout`, drawn on `canvas`

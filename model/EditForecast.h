@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "model/Curve.h"
+#include "model/WideCurve.h"
 
 // The editing timer's interval (1 ms): a short click of 150 ms gets
 // kClickTicks steps and a hold of one second kHoldTicks.
@@ -28,3 +29,9 @@ struct EditForecast {
 
 // A c outside 0..90 or a p outside -50..50 throws std::out_of_range.
 EditForecast ForecastEdit(const Curve& curve, int c, double value, std::int32_t p);
+
+// The same forecast for the wide view's curve, whose step is SmoothWideCurve
+// (c in 0..180; a sample's first forecast at a reach costs about three
+// times one on the 91 samples, about 5 ms). A c outside 0..180 or a p
+// outside -50..50 throws std::out_of_range.
+EditForecast ForecastWideEdit(const WideCurve& curve, int c, double value, std::int32_t p);

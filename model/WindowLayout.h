@@ -30,6 +30,16 @@ constexpr bool InChartBox(int x, int y) {
 // Column of sample `index` (0..90).
 constexpr int ChartColumn(int index) { return kChartLeft + kChartColumnStep * index; }
 
+// The chart's two views in the same box: 0..90 degrees at kChartColumnStep
+// pixels a degree, and the wide view, 0..180 degrees at kWideChartColumnStep
+// (90 degrees, the horizontal, at its middle column). The value axis is the
+// same in both.
+enum class ChartView { Lower, Wide };
+inline constexpr int kWideChartColumnStep = 2;
+
+// Column of sample `index` (0..180) in the wide view.
+constexpr int WideChartColumn(int index) { return kChartLeft + kWideChartColumnStep * index; }
+
 // The slider panel: slider i (0..2) lies kSliderSpacing * i pixels below the
 // first. Its text line starts at (kSliderTextLeft, kSliderTextTop); its track
 // runs from kSliderTrackLeft up to kSliderTrackRight on kSliderTrackRow with

@@ -13,9 +13,9 @@
 #include "platform/Colors.h"
 
 // The sample of the curve that the pointer is over: its angle (a whole
-// degree, 0..90) and its intensity in candela; and the intensity that the
-// pointer's row sets there (what a drag at that point would store), where
-// the pointer's row is known.
+// degree, 0..90; 0..180 in the chart's wide view) and its intensity in
+// candela; and the intensity that the pointer's row sets there (what a drag
+// at that point would store), where the pointer's row is known.
 // Where known, also what the sample becomes after a short click there and
 // after a one-second hold (model/EditForecast.h), which then take the
 // place of the row's own intensity in the sample line.

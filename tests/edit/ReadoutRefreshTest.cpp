@@ -4,6 +4,9 @@
 
 #include "edit/CurveEditing.h"
 #include "edit/ReadoutRefresh.h"
+#include "edit/WideCurveEditing.h"
+#include "model/EditForecast.h"
+#include "model/LightModel.h"
 #include "model/Photometry.h"
 #include "model/WindowLayout.h"
 #include "render/Readout.h"
@@ -70,6 +73,69 @@ TEST(ReadoutRefresh, RedrawsOnlyWhenTheTextChanges) {
   TestSurface expected(kClientWidth, kClientHeight, kMarker);
   DrawReadoutOn(expected.Canvas(), *state.shown, clBtnFace);
   EXPECT_TRUE(surface == expected);
+}
+
+// The wide view's pointer: the sample its column edits there, 0..180, with
+// the wide step's forecasts; the same wide curve in the 0..90 view reads as
+// its lower half does.
+TEST(ReadoutRefresh, TheWideViewPointsAtTheSampleItsColumnEdits) {
+  WideCurve curve;
+  for (int k = 0; k < kWideCurveSamples; ++k) curve[static_cast<std::size_t>(k)] = 0.05 * k;
+  const Curve lower = LowerHalf(curve);
+  EXPECT_FALSE(SampleUnderPointer(curve, std::nullopt, ChartView::Wide));
+  for (const TPoint p : {TPoint{9, 200}, TPoint{370, 200}, TPoint{100, 9}, TPoint{100, 370}}) {
+    EXPECT_FALSE(SampleUnderPointer(curve, p, ChartView::Wide)) << p.x << "," << p.y;
+    EXPECT_FALSE(ForecastUnderPointer(curve, p, 0, ChartView::Wide)) << p.x << "," << p.y;
+  }
+  const struct {
+    int x, angle;
+  } columns[] = {{10, 0}, {11, 0}, {12, 1}, {13, 2}, {190, 90}, {192, 91}, {368, 179}, {369, 180}};
+  for (const auto& c : columns) {
+    const auto sample = SampleUnderPointer(curve, TPoint{c.x, 250}, ChartView::Wide);
+    ASSERT_TRUE(sample) << c.x;
+    EXPECT_EQ(sample->angleDeg, c.angle) << c.x;
+    EXPECT_EQ(sample->intensityCd, std::exp(curve[static_cast<std::size_t>(c.angle)])) << c.x;
+    EXPECT_EQ(sample->hereCd, std::exp(EditedValue(250))) << c.x;
+    const auto forecast = ForecastUnderPointer(curve, TPoint{c.x, 250}, 20, ChartView::Wide);
+    ASSERT_TRUE(forecast) << c.x;
+    const EditForecast expected = ForecastWideEdit(curve, c.angle, EditedValue(250), 20);
+    EXPECT_EQ(forecast->clickCd, std::exp(expected.click)) << c.x;
+    EXPECT_EQ(forecast->holdCd, std::exp(expected.hold)) << c.x;
+  }
+  for (const int x : {10, 13, 190, 369}) {
+    const auto asLower = SampleUnderPointer(lower, TPoint{x, 250});
+    const auto inLowerView = SampleUnderPointer(curve, TPoint{x, 250}, ChartView::Lower);
+    ASSERT_TRUE(asLower && inLowerView) << x;
+    EXPECT_EQ(inLowerView->angleDeg, asLower->angleDeg) << x;
+    EXPECT_EQ(inLowerView->intensityCd, asLower->intensityCd) << x;
+    const auto forecast = ForecastUnderPointer(curve, TPoint{x, 250}, 20, ChartView::Lower);
+    EXPECT_EQ(forecast->holdCd, ForecastUnderPointer(lower, TPoint{x, 250}, 20)->holdCd) << x;
+  }
+}
+
+TEST(ReadoutRefresh, TheWideViewsTextHasTheFiguresOfTheLowerHalf) {
+  TestSurface surface(kClientWidth, kClientHeight, kMarker);
+  TCanvas& canvas = surface.Canvas();
+  ViewParams = {0, 0, 0};
+  WideCurve curve{};
+  curve[150] = std::log(1000.0);
+  const Curve lower = LowerHalf(curve);
+  // Off the chart, the text is the lower half's whatever the upper holds.
+  EXPECT_EQ(ReadoutTextNow(canvas, curve, std::nullopt, ChartView::Wide), ReadoutTextNow(canvas, lower, std::nullopt));
+  EXPECT_EQ(ReadoutTextNow(canvas, curve, TPoint{190, 250}, ChartView::Lower),
+            ReadoutTextNow(canvas, lower, TPoint{190, 250}));
+  const ReadoutText text = ReadoutTextNow(canvas, curve, TPoint{310, 250}, ChartView::Wide);
+  EXPECT_EQ(text.figures, "6.28 lm, peak 1.00 cd at 0\u00B0");
+  EXPECT_EQ(text.sample.rfind("150\u00B0: 1.00E+3 ", 0), 0u) << text.sample;
+
+  ReadoutState state;
+  EXPECT_TRUE(RefreshReadoutOn(canvas, clBtnFace, state, curve, TPoint{310, 250}, ChartView::Wide, false));
+  EXPECT_EQ(state.shown, text);
+  EXPECT_FALSE(RefreshReadoutOn(canvas, clBtnFace, state, curve, TPoint{311, 250}, ChartView::Wide, false))
+      << "the same sample and row";
+  EXPECT_TRUE(RefreshReadoutOn(canvas, clBtnFace, state, curve, TPoint{312, 250}, ChartView::Wide, false))
+      << "the next sample";
+  EXPECT_EQ(state.shown->sample.rfind("151\u00B0: 1.00 ", 0), 0u) << state.shown->sample;
 }
 
 }  // namespace
