@@ -19,8 +19,8 @@
 #include "shell/ApplicationIcon.h"
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
+#include "shell/FirstFrameReport.h"
 #include "shell/Unit1.h"
-#include "startup/FirstFrameReport.h"
 
 namespace {
 

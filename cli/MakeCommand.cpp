@@ -2,16 +2,19 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/LuminaireOptions.h"
 #include "formats/ExportFormats.h"
+#include "formats/FileFormat.h"
+#include "formats/ShapeRequest.h"
 #include "formats/TableFile.h"
 #include "model/Shapes.h"
-#include "formats/FileFormat.h"
 #include "platform/FileRead.h"
 #include "platform/InOutError.h"
 
@@ -19,20 +22,43 @@ namespace {
 
 using Options = std::map<std::string, std::string>;
 
-// The numbers each kind takes, besides --peak or --flux.
-struct Kind {
-  const char* name;
-  std::set<std::string> numbers;
-  bool level;  // takes --peak or --flux
-};
-const Kind kKinds[] = {
-    {"spot", {"beam", "field"}, true},
-    {"batwing", {"peak-angle", "ratio", "cutoff"}, true},
-    {"points", {}, false},
-    {"cosine", {"exponent"}, true},
-    {"uniform", {}, true},
-};
+// The options of the numbers each kind takes, besides --peak or --flux
+// (for the kinds that take a level).
+std::set<std::string> NumberOptions(ShapeKind kind) {
+  switch (kind) {
+    case ShapeKind::Spot:
+      return {"beam", "field"};
+    case ShapeKind::Batwing:
+      return {"peak-angle", "ratio", "cutoff"};
+    case ShapeKind::Cosine:
+      return {"exponent"};
+    case ShapeKind::KeyPoints:
+    case ShapeKind::Uniform:
+      break;
+  }
+  return {};
+}
 const char* const kShapeOptions[] = {"beam", "field", "peak-angle", "ratio", "cutoff", "exponent", "peak", "flux"};
+
+// The number of the request that each number option gives.
+double ShapeRequest::* RequestNumber(const std::string& option) {
+  if (option == "beam") return &ShapeRequest::beamDeg;
+  if (option == "field") return &ShapeRequest::fieldDeg;
+  if (option == "peak-angle") return &ShapeRequest::peakAngleDeg;
+  if (option == "ratio") return &ShapeRequest::ratio;
+  if (option == "cutoff") return &ShapeRequest::cutoffDeg;
+  return &ShapeRequest::exponent;
+}
+
+// "spot, batwing, points, cosine or uniform".
+std::string KindNames() {
+  std::string names;
+  for (const ShapeKind kind : kShapeKinds) {
+    if (!names.empty()) names += kind == kShapeKinds[std::size(kShapeKinds) - 1] ? " or " : ", ";
+    names += ShapeKindName(kind);
+  }
+  return names;
+}
 
 int Misuse(std::ostream& err, const std::string& problem) {
   err << "Project1: " << problem << '\n';
@@ -71,48 +97,48 @@ int Write(const std::string& out, const Curve& curve, std::ostream& err) {
 
 int MakeShapeFile(const std::vector<std::string>& files, const Options& options, std::ostream& err) {
   const std::string& kindName = files.front();
-  const Kind* kind = nullptr;
-  for (const Kind& candidate : kKinds)
-    if (kindName == candidate.name) kind = &candidate;
-  if (kind == nullptr) {
-    return Misuse(err, "--make takes spot, batwing, points, cosine or uniform, not \"" + kindName + "\".");
-  }
-  const std::size_t wanted = kind->level ? 2 : 3;
+  const std::optional<ShapeKind> named = ShapeKindNamed(kindName);
+  if (!named) return Misuse(err, "--make takes " + KindNames() + ", not \"" + kindName + "\".");
+  ShapeRequest request;
+  request.kind = *named;
+  const std::string name = ShapeKindName(request.kind);
+  const bool takesLevel = ShapeKindTakesLevel(request.kind);
+  const std::set<std::string> numberOptions = NumberOptions(request.kind);
+  const std::size_t wanted = takesLevel ? 2 : 3;
   if (files.size() != wanted) {
-    return Misuse(err, std::string("--make ") + kind->name + (kind->level ? " takes one file, OUT." : " takes two files, FILE and OUT."));
+    return Misuse(err, "--make " + name + (takesLevel ? " takes one file, OUT." : " takes two files, FILE and OUT."));
   }
   for (const char* option : kShapeOptions) {
     const bool level = std::string(option) == "peak" || std::string(option) == "flux";
-    if (options.count(option) != 0 && !(level ? kind->level : kind->numbers.count(option) != 0)) {
-      return Misuse(err, std::string("--") + option + " does not go with --make " + kind->name + ".");
+    if (options.count(option) != 0 && !(level ? takesLevel : numberOptions.count(option) != 0)) {
+      return Misuse(err, std::string("--") + option + " does not go with --make " + name + ".");
     }
   }
-  for (const std::string& name : kind->numbers) {
-    if (options.count(name) == 0 && name != "exponent") {
-      return Misuse(err, std::string("--make ") + kind->name + " needs --" + name + ".");
+  // Every number a kind takes is needed but the cosine's exponent (1 unless
+  // given).
+  for (const std::string& option : numberOptions) {
+    if (options.count(option) == 0 && option != "exponent") {
+      return Misuse(err, "--make " + name + " needs --" + option + ".");
     }
   }
-  ShapeLevel level;
-  if (kind->level) {
+  if (takesLevel) {
     const bool peak = options.count("peak") != 0, flux = options.count("flux") != 0;
-    if (peak == flux) return Misuse(err, std::string("--make ") + kind->name + " needs one of --peak and --flux.");
+    if (peak == flux) return Misuse(err, "--make " + name + " needs one of --peak and --flux.");
     const std::optional<double> value = Number(options, peak ? "peak" : "flux", err);
     if (!value) return kExitMisuse;
-    level = {peak ? ShapeLevel::Figure::Peak : ShapeLevel::Figure::Flux, *value};
+    request.level = {peak ? ShapeLevel::Figure::Peak : ShapeLevel::Figure::Flux, *value};
   }
-  std::map<std::string, double> numbers;
-  for (const std::string& name : kind->numbers) {
-    if (options.count(name) == 0) continue;
-    const std::optional<double> value = Number(options, name, err);
+  for (const std::string& option : numberOptions) {
+    if (options.count(option) == 0) continue;
+    const std::optional<double> value = Number(options, option, err);
     if (!value) return kExitMisuse;
-    numbers[name] = *value;
+    request.*RequestNumber(option) = *value;
   }
 
-  std::vector<KeyPoint> points;
-  if (kindName == "points") {
+  if (request.kind == ShapeKind::KeyPoints) {
+    // A table by the tables' rules, 0 cd taken (ZeroCandela::Floored).
     try {
-      const TablePairs pairs = ParseTablePairs(ReadWholeFile(files[1]));
-      for (std::size_t i = 0; i < pairs.angles.size(); ++i) points.push_back({pairs.angles[i], pairs.logValues[i]});
+      request.points = KeyPointsOfTable(ReadWholeFile(files[1]));
     } catch (const std::exception& error) {
       err << files[1] << ": " << ErrorBoxText(error.what()) << '\n';
       return kExitSomeFileFailed;
@@ -120,17 +146,7 @@ int MakeShapeFile(const std::vector<std::string>& files, const Options& options,
   }
   Curve curve{};
   try {
-    if (kindName == "spot") {
-      curve = SpotCurve({numbers["beam"], numbers["field"], level});
-    } else if (kindName == "batwing") {
-      curve = BatwingCurve({numbers["peak-angle"], numbers["ratio"], numbers["cutoff"], level});
-    } else if (kindName == "points") {
-      curve = KeyPointCurve(points);
-    } else if (kindName == "cosine") {
-      curve = CosinePowerCurve(numbers.count("exponent") != 0 ? numbers["exponent"] : 1.0, level);
-    } else {
-      curve = UniformCurve(level);
-    }
+    curve = CurveOfShape(request);
   } catch (const ShapeError& error) {
     return Misuse(err, std::string(error.what()) + ".");
   }

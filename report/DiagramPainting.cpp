@@ -22,7 +22,6 @@
 #include "report/PageText.h"
 #include "model/PhotometryText.h"
 #include "model/WindowLayout.h"
-#include "render/Readout.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "edit/EditorController.h"
-#include "formats/Resample.h"
-#include "formats/TableFile.h"
+#include "formats/ShapeRequest.h"
 #include "model/Photometry.h"
 #include "model/PhotometryText.h"
 #include "model/Shapes.h"
@@ -31,6 +31,13 @@
 #include "shell/WindowPlacement.h"
 
 namespace {
+
+// The window's list of kinds is in the order of the shape requests' kinds.
+static_assert(TShapeWindow::kSpot == static_cast<int>(ShapeKind::Spot) &&
+              TShapeWindow::kBatwing == static_cast<int>(ShapeKind::Batwing) &&
+              TShapeWindow::kKeyPoints == static_cast<int>(ShapeKind::KeyPoints) &&
+              TShapeWindow::kCosine == static_cast<int>(ShapeKind::Cosine) &&
+              TShapeWindow::kUniform == static_cast<int>(ShapeKind::Uniform));
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -224,38 +231,42 @@ void TShapeWindow::SetPoints(const std::vector<std::pair<double, double>>& point
 }
 
 Curve TShapeWindow::Made() const {
-  const int kind = KindBox->currentIndex();
-  if (kind == kKeyPoints) {
-    std::vector<KeyPoint> points;
+  ShapeRequest request;
+  request.kind = static_cast<ShapeKind>(KindBox->currentIndex());
+  if (request.kind == ShapeKind::KeyPoints) {
+    std::vector<KeyPointRow> rows;
     for (int row = 0; row < Points->rowCount(); ++row) {
-      const QString angleText = Points->item(row, 0) ? Points->item(row, 0)->text().trimmed() : QString();
-      const QString candelaText = Points->item(row, 1) ? Points->item(row, 1)->text().trimmed() : QString();
-      if (angleText.isEmpty() && candelaText.isEmpty()) continue;
-      const std::string point = "Point " + std::to_string(points.size() + 1) + ": ";
-      const std::optional<double> angle = TValueTable::CellNumber(angleText);
-      const std::optional<double> candela = TValueTable::CellNumber(candelaText);
-      if (!angle) throw ShapeError(point + "\"" + angleText.toStdString() + "\" is not an angle");
-      if (!candela || !std::isfinite(*candela) || !(*candela > 0)) {
-        throw ShapeError(point + "the intensity must be a positive number of candela, not \"" +
-                         candelaText.toStdString() + "\"");
-      }
-      points.push_back({*angle, LogCandela(*candela)});
+      const QTableWidgetItem* angle = Points->item(row, 0);
+      const QTableWidgetItem* candela = Points->item(row, 1);
+      rows.push_back({angle ? angle->text().trimmed().toStdString() : std::string(),
+                      candela ? candela->text().trimmed().toStdString() : std::string()});
     }
-    return KeyPointCurve(points);
+    // Typed in the user's locale, as in the Values window; 0 cd refused.
+    request.points = KeyPointsOfRows(
+        rows, [](const std::string& text) { return TValueTable::CellNumber(QString::fromStdString(text)); },
+        ZeroCandela::Refused);
+    return CurveOfShape(request);
   }
-  const ShapeLevel level{LevelFigure->currentIndex() == 1 ? ShapeLevel::Figure::Flux : ShapeLevel::Figure::Peak,
-                         NumberOf(LevelValue, LevelFigure->currentIndex() == 1 ? "flux" : "peak")};
-  switch (kind) {
-    case kSpot:
-      return SpotCurve({NumberOf(Beam, "beam angle"), NumberOf(Field, "field angle"), level});
-    case kBatwing:
-      return BatwingCurve(
-          {NumberOf(PeakAngle, "peak angle"), NumberOf(Ratio, "ratio"), NumberOf(Cutoff, "cut-off angle"), level});
-    case kCosine:
-      return CosinePowerCurve(NumberOf(Exponent, "exponent"), level);
-    default:
-      return UniformCurve(level);
+  request.level = {LevelFigure->currentIndex() == 1 ? ShapeLevel::Figure::Flux : ShapeLevel::Figure::Peak,
+                   NumberOf(LevelValue, LevelFigure->currentIndex() == 1 ? "flux" : "peak")};
+  switch (request.kind) {
+    case ShapeKind::Spot:
+      request.beamDeg = NumberOf(Beam, "beam angle");
+      request.fieldDeg = NumberOf(Field, "field angle");
+      break;
+    case ShapeKind::Batwing:
+      request.peakAngleDeg = NumberOf(PeakAngle, "peak angle");
+      request.ratio = NumberOf(Ratio, "ratio");
+      request.cutoffDeg = NumberOf(Cutoff, "cut-off angle");
+      break;
+    case ShapeKind::Cosine:
+      request.exponent = NumberOf(Exponent, "exponent");
+      break;
+    case ShapeKind::KeyPoints:
+    case ShapeKind::Uniform:
+      break;
   }
+  return CurveOfShape(request);
 }
 
 void TShapeWindow::Preview() {
@@ -280,15 +291,17 @@ void TShapeWindow::Preview() {
 }
 
 void TShapeWindow::PasteKeyPoints() {
-  TablePairs pairs;
+  // Read by the tables' rules, 0 cd taken (ZeroCandela::Floored): the rows
+  // then show the floored value, which the typed rule takes.
+  std::vector<KeyPoint> pasted;
   try {
-    pairs = ParseTablePairs(QApplication::clipboard()->text().toStdString());
+    pasted = KeyPointsOfTable(QApplication::clipboard()->text().toStdString());
   } catch (const std::exception& error) {
     Message->setText(QString::fromStdString(ErrorBoxText(error.what())));
     return;
   }
   std::vector<std::pair<double, double>> points;
-  for (std::size_t i = 0; i < pairs.angles.size(); ++i) points.emplace_back(pairs.angles[i], std::exp(pairs.logValues[i]));
+  for (const KeyPoint& point : pasted) points.emplace_back(point.angleDeg, std::exp(point.logCandela));
   SetPoints(points);
   Preview();
 }

@@ -1,13 +1,13 @@
 // The yardstick of the tool's start-up: a bare Qt Widgets window of the main
 // window's client size with the same three push buttons in the same places,
 // and nothing else. With PROJECT1_FIRST_FRAME_REPORT set it reports its first
-// frame as the tool does (FirstFrameReport.h).
+// frame as the tool does (shell/FirstFrameReport.h).
 
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 
-#include "startup/FirstFrameReport.h"
+#include "shell/FirstFrameReport.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

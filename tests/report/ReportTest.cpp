@@ -17,7 +17,6 @@
 #include "model/PhotometryText.h"
 #include "platform/InOutError.h"
 #include "report/DiagramPainting.h"
-#include "render/Readout.h"
 #include "report/Report.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"

@@ -8,12 +8,15 @@
 // the steady clock (CLOCK_MONOTONIC on Linux) in nanoseconds at that moment
 // and the process's resident memory (VmRSS). A script that reads the same
 // clock before starting the process gets the time from start to a shown
-// window (startup-bench). With PROJECT1_FIRST_FRAME_REPORT_DELAY_MS=N as
-// well, the line comes N milliseconds after the first frame instead, so that
-// what arrives just after it (the icon, fonts, libraries loaded once the
-// window is up) counts too; the time printed is then that later moment's.
+// window (bench/startup/startup-bench). With
+// PROJECT1_FIRST_FRAME_REPORT_DELAY_MS=N as well, the line comes N
+// milliseconds after the first frame instead, so that what arrives just
+// after it (the icon, fonts, libraries loaded once the window is up) counts
+// too; the time printed is then that later moment's.
 // Without the variable nothing is installed. Header-only, so that the tool
-// and the bare comparison window (BareWindow.cpp) use the very same code.
+// and the bare comparison window of the start-up benchmark
+// (bench/startup/BareWindow.cpp, which takes this header alone, no shell
+// code) use the very same code.
 
 #include <QCoreApplication>
 #include <QEvent>
