@@ -1,8 +1,11 @@
 #include "edit/EditorController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "edit/CurveEditing.h"
+#include "edit/WideCurveEditing.h"
+#include "model/Smoothing.h"
 #include "edit/DataVersion.h"
 #include "edit/FileErrorNames.h"
 #include "edit/FileNotice.h"
@@ -12,6 +15,7 @@
 #include "edit/SliderDragging.h"
 #include "edit/TableEditing.h"
 #include "formats/FileReading.h"
+#include "formats/Resample.h"
 #include "formats/WholeExport.h"
 #include "formats/TableFile.h"
 #include "model/LightModel.h"
@@ -27,6 +31,20 @@
 #include "render/ParamPanel.h"
 #include "render/Preview.h"
 
+namespace {
+
+void CheckReachOf(std::int32_t p) {
+  if (p < kViewParamMin || p > kViewParamMax) throw std::out_of_range("The area of editing lies outside -50..50");
+}
+
+}  // namespace
+
+UpperHalf DarkUpperHalf() {
+  UpperHalf dark;
+  dark.fill(LogCandela(0));
+  return dark;
+}
+
 void EditorController::Start() {
   IntensityCurve.fill(0.0);
   // Three bytes a pixel is the only layout a TBitmap has.
@@ -39,7 +57,12 @@ void EditorController::Start() {
 
 void EditorController::Paint() {
   DrawParamPanel(clBlack);
-  DrawChart(clRed);
+  UpdateWideShown();
+  if (document_.view == ChartView::Wide) {
+    DrawWideChartOn(MainWindowCanvas(), document_.wideShown, clRed);
+  } else {
+    DrawChart(clRed);
+  }
   RenderPreview();
   DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
@@ -63,20 +86,28 @@ void EditorController::LeftButtonUp() {
 void EditorController::PointerMoved(int x, int y) {
   PointerX = x;
   PointerY = y;
+  UpdateWideShown();
   ReadoutPointerMoved(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 void EditorController::PointerLeft() {
+  UpdateWideShown();
   ReadoutPointerLeft(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
 void EditorController::Tick() {
   if (!Dragging()) return;
   const EditState before = CurrentEditState();
+  const UpperHalf upperBefore = document_.upper;
   try {
-    EditCurveOnDiagram(document_.polarDrag, MainWindowCanvas(), MainWindowColor());
-    EditCurve();
+    if (document_.view == ChartView::Wide) {
+      EditWideChart();
+    } else {
+      EditCurveOnDiagram(document_.polarDrag, MainWindowCanvas(), MainWindowColor());
+      EditCurve();
+    }
     DragSliders();
+    UpdateWideShown();
     ReadoutTick(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_, document_.polarDrag.active);
   } catch (...) {
     // The error box that shows this takes the button's release: a drag
@@ -86,7 +117,41 @@ void EditorController::Tick() {
     view_.StopTicks();
     throw;
   }
-  if (CurrentEditState() != before) NotifyCurveListeners();
+  if (CurrentEditState() != before || document_.upper != upperBefore) NotifyCurveListeners();
+}
+
+void EditorController::EditWideChart() {
+  WideCurve wide = WideCurveOf(IntensityCurve, document_.upper);
+  const std::int32_t reach = ViewParams[vpAreaOfEditing];
+  if (document_.polarDrag.active && document_.polarDrag.target) {
+    // The polar diagram's edit, on the curve of the view shown.
+    const EditTarget& target = *document_.polarDrag.target;
+    CheckReachOf(reach);
+    DrawWideChartOn(MainWindowCanvas(), wide, MainWindowColor());
+    wide[static_cast<std::size_t>(target.sample)] = target.value;
+    SmoothWideCurve(wide, target.sample, reach);
+    DrawWideChartOn(MainWindowCanvas(), wide, clRed);
+  }
+  if (DragActive) EditWideCurveOn(MainWindowCanvas(), MainWindowColor(), wide, PointerX, PointerY, reach);
+  IntensityCurve = LowerHalf(wide);
+  document_.upper = UpperHalfOf(wide);
+}
+
+void EditorController::UpdateWideShown() {
+  if (document_.view != ChartView::Wide) {
+    document_.readout.wide = nullptr;
+    return;
+  }
+  document_.wideShown = WideCurveOf(IntensityCurve, document_.upper);
+  document_.readout.wide = &document_.wideShown;
+}
+
+void EditorController::SetChartView(ChartView view) {
+  if (view == document_.view || Dragging() || Previewing()) return;
+  SyncWhole();
+  document_.view = view;
+  UpdateWideShown();
+  view_.RepaintAll();
 }
 
 bool EditorController::Dragging() const { return DragActive || document_.polarDrag.active; }
@@ -124,6 +189,7 @@ void EditorController::DiagramButtonUp() {
 
 void EditorController::DiagramPointerAt(std::optional<EditTarget> target) {
   document_.polarDrag.target = target;
+  UpdateWideShown();
   ReadoutDiagramTarget(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_, target);
 }
 
@@ -155,7 +221,7 @@ void EditorController::LoadFileAs(const std::string& fileName, std::optional<Fil
   ChangeAsOneStep(
       [this, &curve, &whole] {
         IntensityCurve = curve;
-        SetWholeVersion(whole);
+        SetWholeVersion(whole, true);
       },
       std::move(notice));
 }
@@ -171,7 +237,7 @@ void EditorController::ReplaceCurve(const Curve& curve) {
 void EditorController::Reset() {
   ChangeAsOneStep([this] {
     ResetCurve();
-    SetWholeVersion({});
+    SetWholeVersion({}, true);
   });
 }
 
@@ -319,12 +385,13 @@ DiagramSubject EditorController::Subject() const {
 std::shared_ptr<const PhotometricData> EditorController::WholeNow() const {
   const WholeState& whole = document_.whole;
   if (!whole.version) return nullptr;
-  if (IntensityCurve == document_.wholeBasis) return whole.version->Data();
-  if (!liveWhole_ || liveVersion_ != whole.version.get() || liveCurve_ != IntensityCurve) {
-    liveWhole_ = std::make_shared<const PhotometricData>(
-        WithFocusCurveChange(*whole.version->Data(), whole.focus, document_.wholeBasis, IntensityCurve));
+  if (!EditPending()) return whole.version->Data();
+  if (!liveWhole_ || liveVersion_ != whole.version.get() || liveCurve_ != IntensityCurve ||
+      liveUpper_ != document_.upper) {
+    liveWhole_ = std::make_shared<const PhotometricData>(PendingStep()(*whole.version->Data()));
     liveVersion_ = whole.version.get();
     liveCurve_ = IntensityCurve;
+    liveUpper_ = document_.upper;
   }
   return liveWhole_;
 }
@@ -379,29 +446,62 @@ EditState EditorController::StateNow() const { return {IntensityCurve, ViewParam
 void EditorController::SetState(const EditState& state) {
   IntensityCurve = state.curve;
   ViewParams = state.params;
-  SetWholeVersion(state.whole);
+  SetWholeVersion(state.whole, true);
 }
 
-void EditorController::SetWholeVersion(const WholeState& whole) {
+void EditorController::SetWholeVersion(const WholeState& whole, bool deriveUpper) {
   const DataVersionPtr old = document_.whole.version;
   document_.whole = whole;
+  if (deriveUpper) {
+    document_.upper =
+        whole.version ? UpperHalfOf(WideFocusCurveOf(*whole.version->Data(), whole.focus)) : DarkUpperHalf();
+  }
   document_.wholeBasis = IntensityCurve;
+  document_.upperBasis = document_.upper;
   if (old && old != whole.version) old->Release();
 }
 
+bool EditorController::EditPending() const {
+  return IntensityCurve != document_.wholeBasis || document_.upper != document_.upperBasis;
+}
+
+DataStep EditorController::PendingStep() const {
+  const PlaneFocus focus = document_.whole.focus;
+  if (document_.upper == document_.upperBasis) {
+    return [focus, from = document_.wholeBasis, to = IntensityCurve](const PhotometricData& data) {
+      return WithFocusCurveChange(data, focus, from, to);
+    };
+  }
+  return [focus, from = WideCurveOf(document_.wholeBasis, document_.upperBasis),
+          to = WideCurveOf(IntensityCurve, document_.upper)](const PhotometricData& data) {
+    return WithFocusWideChange(data, focus, from, to);
+  };
+}
+
 void EditorController::SyncWhole() {
+  if (!EditPending()) return;
   WholeState whole = document_.whole;
-  if (!whole.version || IntensityCurve == document_.wholeBasis) return;
-  whole.version = DataVersion::After(whole.version, [focus = whole.focus, from = document_.wholeBasis,
-                                                     to = IntensityCurve](const PhotometricData& data) {
-    return WithFocusCurveChange(data, focus, from, to);
-  });
-  SetWholeVersion(whole);
+  if (!whole.version) {
+    // A drawn curve keeps being the curve alone until light is drawn above
+    // the horizontal: then it becomes a distribution of one plane, 0..180.
+    if (!HasLightAboveHorizontal(WideCurveOf(IntensityCurve, document_.upper))) {
+      document_.upper = DarkUpperHalf();
+      document_.upperBasis = document_.upper;
+      document_.wholeBasis = IntensityCurve;
+      return;
+    }
+    whole.version = DataVersion::Root(WholeOfWideCurve(WideCurveOf(IntensityCurve, document_.upper)));
+    whole.focus = {};
+    SetWholeVersion(whole, false);
+    return;
+  }
+  whole.version = DataVersion::After(whole.version, PendingStep());
+  SetWholeVersion(whole, false);
 }
 
 void EditorController::ShowWhole(const DataVersionPtr& version, PlaneFocus focus) {
   IntensityCurve = FocusCurveOf(*version->Data(), focus);
-  SetWholeVersion({version, focus});
+  SetWholeVersion({version, focus}, true);
 }
 
 std::vector<std::string> EditorController::NoticeShown() const {
@@ -415,6 +515,7 @@ std::vector<std::string> EditorController::NoticeShown() const {
 
 void EditorController::RefreshNotice() {
   noticeShown_ = NoticeShown();
+  UpdateWideShown();
   DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 

@@ -28,6 +28,8 @@
 #include "formats/FileFormat.h"
 #include "model/LuminaireInfo.h"
 #include "model/Curve.h"
+#include "model/WideCurve.h"
+#include "model/WindowLayout.h"
 #include "photometric/DiagramSubject.h"
 
 // The figure a scaling sets: the luminous flux (lm, LuminousFlux) or the
@@ -190,6 +192,13 @@ class EditorController {
   void SetFocus(PlaneFocus focus);
   // The focus `steps` planes on (SteppedFocus); as SetFocus.
   void StepFocus(int steps);
+  // The chart's view: 0..90 degrees (the start, IntensityCurve) or 0..180,
+  // drawn and edited on the same scale, its half above the horizontal the
+  // whole distribution's (none for a drawn curve until drawn there). A
+  // change of view repaints the whole window and is no undo step; nothing
+  // during a drag or a trial.
+  void SetChartView(ChartView view);
+  ChartView View() const { return document_.view; }
   // What the readout's notice line says is in focus: FocusText for a whole
   // distribution of several planes, empty otherwise.
   std::string FocusLine() const;
@@ -240,8 +249,20 @@ class EditorController {
   // Sets the version and focus, the curve becoming the focus curve.
   void ShowWhole(const DataVersionPtr& version, PlaneFocus focus);
   // The document's whole distribution becomes `whole`, standing for
-  // IntensityCurve as it is now; the version it replaces lets its data go.
-  void SetWholeVersion(const WholeState& whole);
+  // IntensityCurve as it is now and for the 0..180 view's upper half (made
+  // anew from the data when `deriveUpper`, else as it is); the version it
+  // replaces lets its data go.
+  void SetWholeVersion(const WholeState& whole, bool deriveUpper);
+  // The chart's curve (0..90, or the 0..180 view's) left what the version
+  // stands for: an edit under way.
+  bool EditPending() const;
+  // The step that makes the version's data follow that edit.
+  DataStep PendingStep() const;
+  // The 0..180 view's tick: the chart's edit under the pointer, or the
+  // polar diagram's, on the 0..180 curve.
+  void EditWideChart();
+  // The 0..180 curve the chart and the readout show, brought up to date.
+  void UpdateWideShown();
   // The notice as the readout shows it: the file's notice with the planes
   // in focus before it.
   std::vector<std::string> NoticeShown() const;
@@ -269,6 +290,7 @@ class EditorController {
   mutable std::shared_ptr<const PhotometricData> liveWhole_;
   mutable Curve liveCurve_{};
   mutable const DataVersion* liveVersion_ = nullptr;
+  mutable UpperHalf liveUpper_{};
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListenerId_ = 1;
 };

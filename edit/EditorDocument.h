@@ -16,6 +16,12 @@
 #include "edit/PolarEditing.h"
 #include "edit/ReadoutRefresh.h"
 #include "model/LuminaireInfo.h"
+#include "model/WideCurve.h"
+#include "model/WindowLayout.h"
+
+// The half above the horizontal with no light: every sample at the chart's
+// floor, ln 0.001.
+UpperHalf DarkUpperHalf();
 
 struct EditorDocument {
   History history{kHistorySteps};
@@ -27,6 +33,15 @@ struct EditorDocument {
   // IntensityCurve differs from it while an edit is under way (a drag, a
   // curve on trial) and is made a new version at the edit's end.
   Curve wholeBasis{};
+  // The chart's view: 0..90 degrees (IntensityCurve) or 0..180, whose half
+  // above the horizontal is `upper` (natural-log candela at 91..180, the
+  // chart's floor of 0.001 cd where there is no light), standing for the
+  // whole distribution's as `upperBasis` does.
+  ChartView view = ChartView::Lower;
+  UpperHalf upper = DarkUpperHalf();
+  UpperHalf upperBasis = DarkUpperHalf();
+  // The 0..180 curve the readout and the chart of the 0..180 view show.
+  WideCurve wideShown{};
   // The loaded file's notice as the readout shows it (edit/FileNotice.h);
   // empty for none.
   std::vector<std::string> notice;

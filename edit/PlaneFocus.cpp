@@ -1,6 +1,7 @@
 #include "edit/PlaneFocus.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,28 +11,30 @@
 
 namespace {
 
-// Gamma angles the 0..90 chart covers.
-constexpr double kChartTop = kCurveSamples - 1;
-
-// The change from `from` to `to` at gamma angle g in 0..90, linear between
-// the whole degrees round it.
-double ChangeAt(const Curve& from, const Curve& to, double g) {
+// The change from `from` to `to` at gamma angle g within the curves'
+// range, linear between the whole degrees round it.
+template <std::size_t N>
+double ChangeAt(const std::array<double, N>& from, const std::array<double, N>& to, double g) {
   const double below = std::floor(g);
   const auto k = static_cast<std::size_t>(below);
   const double dk = to[k] - from[k];
-  if (below == g || k + 1 >= kCurveSamples) return dk;
+  if (below == g || k + 1 >= N) return dk;
   const double dNext = to[k + 1] - from[k + 1];
   const double t = g - below;
   return dk + (dNext - dk) * t;
 }
 
 // The curve's value at g, linear between the whole degrees round it.
-double CurveAt(const Curve& curve, double g) {
+template <std::size_t N>
+double CurveAt(const std::array<double, N>& curve, double g) {
   const double below = std::floor(g);
   const auto k = static_cast<std::size_t>(below);
-  if (below == g || k + 1 >= kCurveSamples) return curve[k];
+  if (below == g || k + 1 >= N) return curve[k];
   return curve[k] + (curve[k + 1] - curve[k]) * (g - below);
 }
+
+// A value within this share above the chart's floor counts as the floor.
+constexpr double kFloorTolerance = 1e-6;
 
 double Held(double value) {
   constexpr double kLargest = std::numeric_limits<double>::max();
@@ -80,8 +83,14 @@ Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus) {
   return ResampleToWholeDegrees(data.vertical, logs);
 }
 
-PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus focus, const Curve& from,
-                                     const Curve& to) {
+namespace {
+
+// The change at every gamma angle of `data` within the curves' range
+// (0..N-1 degrees), as WithFocusCurveChange says.
+template <std::size_t N>
+PhotometricData WithChange(const PhotometricData& data, PlaneFocus focus, const std::array<double, N>& from,
+                           const std::array<double, N>& to) {
+  constexpr double kTop = static_cast<double>(N - 1);
   PhotometricData out = data;
   const std::size_t planes = data.horizontal.size();
   const std::size_t n = data.vertical.size();
@@ -90,7 +99,7 @@ PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus foc
   const std::vector<double> before = FocusValues(data, focus);
   for (std::size_t v = 0; v < n; ++v) {
     const double g = data.vertical[v];
-    if (!(g >= 0 && g <= kChartTop)) continue;
+    if (!(g >= 0 && g <= kTop)) continue;
     const double d = ChangeAt(from, to, g);
     if (d == 0 || !std::isfinite(d)) continue;
     if (before[v] >= kMinCandela) {
@@ -101,7 +110,9 @@ PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus foc
       }
     } else {
       const double added = std::exp(CurveAt(to, g)) - std::exp(CurveAt(from, g));
-      if (!(added > 0)) continue;
+      // A rise that stays within a millionth of the floor (the tail of a
+      // smoothing far away) adds no light where there was none.
+      if (!(added > kMinCandela * kFloorTolerance)) continue;
       for (std::size_t h = first; h < last; ++h) {
         double& value = out.candela[h * n + v];
         value = Held(value + added);
@@ -109,6 +120,85 @@ PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus foc
     }
   }
   return out;
+}
+
+}  // namespace
+
+PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus focus, const Curve& from,
+                                     const Curve& to) {
+  return WithChange(data, focus, from, to);
+}
+
+WideCurve WideFocusCurveOf(const PhotometricData& data, PlaneFocus focus) {
+  const Curve lower = FocusCurveOf(data, focus);
+  WideCurve wide;
+  std::fill(wide.begin(), wide.end(), LogCandela(0));
+  std::copy(lower.begin(), lower.end(), wide.begin());
+  const std::vector<double> values = FocusValues(data, focus);
+  const std::vector<double>& angles = data.vertical;
+  std::size_t v = 0;
+  for (int k = kCurveSamples; k < kWideCurveSamples; ++k) {
+    const double g = k;
+    while (v + 1 < angles.size() && angles[v + 1] < g) ++v;
+    if (g < angles.front() || g > angles.back()) continue;  // no light there
+    if (v + 1 >= angles.size() || angles[v] == g) {
+      wide[static_cast<std::size_t>(k)] = LogCandela(values[v]);
+      continue;
+    }
+    const double t = (g - angles[v]) / (angles[v + 1] - angles[v]);
+    wide[static_cast<std::size_t>(k)] =
+        LogCandela(values[v] + (values[v + 1] - values[v]) * t);
+  }
+  return wide;
+}
+
+bool HasLightAboveHorizontal(const WideCurve& wide) {
+  for (int k = kCurveSamples; k < kWideCurveSamples; ++k) {
+    if (std::exp(wide[static_cast<std::size_t>(k)]) > kMinCandela * (1 + kFloorTolerance)) return true;
+  }
+  return false;
+}
+
+PhotometricData WithFocusWideChange(const PhotometricData& data, PlaneFocus focus, const WideCurve& from,
+                                    const WideCurve& to) {
+  if (data.vertical.back() >= kWideCurveSamples - 1 || !HasLightAboveHorizontal(to)) {
+    return WithChange(data, focus, from, to);
+  }
+  // Light drawn above the data's last angle: the gamma range reaches 180,
+  // in the data's last step, the new angles dark before the change.
+  PhotometricData wider = data;
+  const std::size_t n = data.vertical.size();
+  const double step = n >= 2 ? data.vertical[n - 1] - data.vertical[n - 2] : 1.0;
+  const double last = data.vertical.back();
+  std::vector<double> added;
+  for (int k = 1;; ++k) {
+    const double g = last + k * step;
+    if (g >= 180 - 1e-9) {
+      added.push_back(180);
+      break;
+    }
+    added.push_back(g);
+  }
+  wider.vertical.insert(wider.vertical.end(), added.begin(), added.end());
+  const std::size_t m = wider.vertical.size();
+  wider.candela.assign(data.horizontal.size() * m, 0.0);
+  for (std::size_t h = 0; h < data.horizontal.size(); ++h)
+    for (std::size_t v = 0; v < n; ++v) wider.candela[h * m + v] = data.At(h, v);
+  return WithChange(wider, focus, from, to);
+}
+
+PhotometricData WholeOfWideCurve(const WideCurve& wide) {
+  PhotometricData data;
+  data.lumensPerLamp = -1;
+  data.horizontal = {0};
+  for (int k = 0; k < kWideCurveSamples; ++k) {
+    data.vertical.push_back(k);
+    const double value = std::exp(wide[static_cast<std::size_t>(k)]);
+    // Above the horizontal the chart's floor is no light.
+    const bool dark = k >= kCurveSamples && !(value > kMinCandela * (1 + kFloorTolerance));
+    data.candela.push_back(dark ? 0.0 : value);
+  }
+  return data;
 }
 
 std::string FocusText(const PhotometricData& data, PlaneFocus focus) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/Curve.h"
+#include "model/WideCurve.h"
 #include "photometric/PhotometricData.h"
 
 // All planes (no plane), or the plane of `PhotometricData::horizontal` with
@@ -44,12 +45,33 @@ Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus);
 //   itself), every value in focus at g is multiplied by e^d(g), the new
 //   mean over the old: a plane at 0 cd stays at 0;
 // - where it is below 0.001 cd (the chart's floor), what the new curve
-//   rises above the old, e^to(g) - e^from(g) when positive, is added to
-//   every value in focus alike; a lowering there changes nothing.
+//   rises above the old, e^to(g) - e^from(g) when more than a millionth of
+//   the floor, is added to every value in focus alike; a lowering there
+//   changes nothing.
 // Angles above 90 and planes out of focus keep every value. Values are
 // never negative nor beyond the largest double.
 PhotometricData WithFocusCurveChange(const PhotometricData& data, PlaneFocus focus, const Curve& from,
                                      const Curve& to);
+
+// The chart's curve of `focus` over 0..180 degrees (the 0..180 view): the
+// 0..90 half as FocusCurveOf gives it, the 91..180 half the natural
+// logarithm of the focus values interpolated linearly between the data's
+// angles (0.001 cd at the least), and no light (0.001 cd) beyond them.
+WideCurve WideFocusCurveOf(const PhotometricData& data, PlaneFocus focus);
+// Whether any sample of 91..180 degrees lies above the chart's floor
+// (0.001 cd) by more than a millionth of it.
+bool HasLightAboveHorizontal(const WideCurve& wide);
+// WithFocusCurveChange over the whole 0..180 curve. Where `to` has light
+// above the horizontal beyond the data's last gamma angle, the data's range
+// first reaches to 180 degrees in the data's last step (a last step that
+// passes 180 ends at it), the new angles dark, so that the drawn light
+// lands there.
+PhotometricData WithFocusWideChange(const PhotometricData& data, PlaneFocus focus, const WideCurve& from,
+                                    const WideCurve& to);
+// A drawn curve of 0..180 degrees as whole data: one plane, gamma 0..180
+// in whole degrees, each value e^wide[k] cd (above 90 degrees, a value at
+// the chart's floor is 0), absolute photometry.
+PhotometricData WholeOfWideCurve(const WideCurve& wide);
 
 // What the readout says is in focus: "C 45°" (the plane's angle, as short
 // as it reads back), "all 73 planes", "the one plane" for a distribution

@@ -73,6 +73,11 @@ std::optional<TPoint> RecordedPointer(const WindowReadout& readout) {
 void RefreshWindowReadout(TCanvas& canvas, TColor background, WindowReadout& readout,
                           const std::vector<std::string>& notice, bool always) {
   if (!readout.diagramTarget) {
+    if (readout.wide != nullptr) {
+      RefreshReadoutOn(canvas, background, readout.state, *readout.wide, RecordedPointer(readout), ChartView::Wide,
+                       always, notice);
+      return;
+    }
     RefreshReadoutOn(canvas, background, readout.state, IntensityCurve, RecordedPointer(readout), always, notice);
     return;
   }

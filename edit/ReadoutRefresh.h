@@ -28,6 +28,10 @@ struct WindowReadout {
   ReadoutState state;
   bool pointerInWindow = false;
   std::optional<EditTarget> diagramTarget;
+  // The curve of the chart's 0..180 view while that view is shown (its
+  // owner keeps it up to date): the readout is then of it; null in the
+  // 0..90 view, whose curve is IntensityCurve.
+  const WideCurve* wide = nullptr;
 };
 
 // The sample under the pointer: while `pointer` (client pixels; nullopt when

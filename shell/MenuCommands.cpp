@@ -82,6 +82,10 @@ std::vector<TMenuEntry> TMenuCommands::Entries() {
       {kRoomEntryCaption, {}, {}, call(&TMenuCommands::ToggleRoom)},
       {kShapeEntryCaption, {}, {}, call(&TMenuCommands::ShapeClick)},
       MenuSeparator(),
+      {kChartViewCaption, Keys({Qt::Key_F3}), {},
+       [&editor] {
+         editor.SetChartView(editor.View() == ChartView::Wide ? ChartView::Lower : ChartView::Wide);
+       }},
       {kNextPlaneCaption, Keys({Qt::Key_PageDown}), severalPlanes, [&editor] { editor.StepFocus(1); }},
       {kPreviousPlaneCaption, Keys({Qt::Key_PageUp}), severalPlanes, [&editor] { editor.StepFocus(-1); }},
       {kAllPlanesCaption, Keys({Qt::Key_Home}), severalPlanes, [&editor] { editor.SetFocus({}); }},
@@ -146,7 +150,7 @@ void TMenuCommands::ToggleDiagrams() {
     DiagramsWindow = new TDiagramsWindow(window_, controller_, Source, [this] { ExportReportClick(); });
     // F2 closes the diagrams window from there too; undo, redo and the
     // planes in focus work there as in the main window.
-    for (const char* caption : {kDiagramsEntryCaption, kUndoCaption, kRedoCaption, kNextPlaneCaption,
+    for (const char* caption : {kDiagramsEntryCaption, kUndoCaption, kRedoCaption, kChartViewCaption, kNextPlaneCaption,
                                 kPreviousPlaneCaption, kAllPlanesCaption}) {
       DiagramsWindow->addAction(actions_.Entry(caption));
     }

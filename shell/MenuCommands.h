@@ -26,6 +26,9 @@
 //   one undo step like Load.
 // - "Room…" opens and closes the room's form (shell/RoomForm.h); "Shape…"
 //   opens the Shape window (shell/ShapeWindow.h).
+// - "Chart 0–90° / 0–180°" (F3) switches the chart between the horizontal
+//   range and the whole half circle above it too, uplight drawn and edited
+//   on the same scale.
 // - "Next plane" (Page Down), "Previous plane" (Page Up) and "All planes"
 //   (Home), offered while a distribution of several C-planes is edited:
 //   the planes in focus that the chart shows and an edit changes.
@@ -67,6 +70,7 @@ inline constexpr const char* kExportReportCaption = "Export report\u2026";
 inline constexpr const char* kImportEulumdatCaption = "Import EULUMDAT\u2026";
 inline constexpr const char* kRoomEntryCaption = "Room\u2026";
 inline constexpr const char* kShapeEntryCaption = "Shape\u2026";
+inline constexpr const char* kChartViewCaption = "Chart 0\u201390\u00B0 / 0\u2013180\u00B0";
 inline constexpr const char* kNextPlaneCaption = "Next plane";
 inline constexpr const char* kPreviousPlaneCaption = "Previous plane";
 inline constexpr const char* kAllPlanesCaption = "All planes";

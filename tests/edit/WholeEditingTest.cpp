@@ -19,6 +19,7 @@
 #include "formats/FileReading.h"
 #include "formats/Lm63Photometry.h"
 #include "model/LightModel.h"
+#include "model/WindowLayout.h"
 #include "photometric/FileFigures.h"
 #include "platform/FileRead.h"
 #include "support/EditorFixture.h"
@@ -205,6 +206,80 @@ TEST_F(WholeEditing, ADrawnCurveStaysACurveAlone) {
   EXPECT_EQ(controller.FocusLine(), "");
   controller.StepFocus(1);
   EXPECT_EQ(controller.Focus(), PlaneFocus{});
+}
+
+// A real road luminaire of 73 C-planes x 181 gamma angles, its peak of
+// 5 613.79 cd at C45 (tests/data/road-73-planes.ies, "ITALO 1 5P5 S05
+// 3.140-3M" from the test files of eulumdat-rs, MIT or Apache-2.0): a
+// stray click in all planes keeps every plane's share, and Export writes
+// them all.
+TEST_F(WholeEditing, AClickOnARealRoadLuminaireKeepsItsPlanes) {
+  file = folder.Write("road.ies", ReadWholeFile(PROJECT1_TEST_DATA "/road-73-planes.ies"));
+  controller.LoadFile(file);
+  const std::shared_ptr<const PhotometricData> loaded = controller.WholeNow();
+  ASSERT_EQ(loaded->horizontal.size(), 73u);
+  EXPECT_EQ(controller.FocusLine(), "all 73 planes");
+  Click(250, 250);  // 60 degrees, 148 cd
+  const std::shared_ptr<const PhotometricData> edited = controller.WholeNow();
+  const std::size_t n = loaded->vertical.size();
+  for (const std::size_t v : {std::size_t{30}, std::size_t{60}, std::size_t{75}}) {
+    SCOPED_TRACE(testing::Message() << "gamma " << v);
+    const double factor = edited->At(0, v) / loaded->At(0, v);
+    for (std::size_t h = 0; h < 73; ++h) EXPECT_NEAR(edited->At(h, v) / loaded->At(h, v), factor, 1e-12);
+  }
+  EXPECT_GT(ComputeFileFigures(*edited).planeSpreadCd, 1000);
+  const std::string exported = folder.Path() + "/road-out.ies";
+  controller.ExportFile(ExportFormat::Lm63_2002, exported, LuminaireInfo{});
+  const PhotometricData back = ReadLm63Photometry(ReadWholeFile(exported));
+  EXPECT_EQ(back.horizontal.size(), 73u);
+  EXPECT_EQ(back.vertical.size(), n);
+  EXPECT_EQ(back.Keyword("LUMINAIRE"), "ITALO 1 X 5P5 S05 3.140-3M");
+  // In the plane of the peak alone: the other 72 stay bit for bit.
+  controller.Undo();
+  controller.SetFocus({9});
+  EXPECT_EQ(controller.FocusLine(), "C 45\u00B0");
+  Click(250, 250);
+  const std::shared_ptr<const PhotometricData> onePlane = controller.WholeNow();
+  for (std::size_t i = 0; i < loaded->candela.size(); ++i) {
+    if (i / n != 9) {
+      ASSERT_TRUE(SameBits(onePlane->candela[i], loaded->candela[i])) << "value " << i;
+    }
+  }
+}
+
+TEST_F(WholeEditing, TheWideViewDrawsLightAboveTheHorizontal) {
+  ViewParams[vpAreaOfEditing] = -50;  // a narrow reach
+  // A drawn curve: light drawn at 135 degrees makes it one plane, 0..180.
+  controller.SetChartView(ChartView::Wide);
+  Click(10 + 2 * 135, 200);
+  std::shared_ptr<const PhotometricData> whole = controller.WholeNow();
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->horizontal.size(), 1u);
+  EXPECT_EQ(whole->vertical.back(), 180.0);
+  // The value the chart shows there after the tick's smoothing.
+  const double drawn = std::exp(controller.Document().upper[135 - kCurveSamples]);
+  EXPECT_GT(drawn, 1000);
+  EXPECT_NEAR(whole->At(0, 135), drawn, 1e-9);
+  EXPECT_EQ(whole->At(0, 100), 0.0) << "no light where none was drawn";
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_EQ(controller.WholeNow(), nullptr);
+
+  // A file of 0..90 degrees reaches to 180 in its own step, dark but where
+  // the light was drawn; its light below stays bit for bit.
+  const std::shared_ptr<const PhotometricData> loaded = LoadPlanes();
+  Click(10 + 2 * 135, 200);
+  whole = controller.WholeNow();
+  ASSERT_EQ(whole->vertical.size(), 37u);
+  EXPECT_EQ(whole->vertical.back(), 180.0);
+  const std::size_t n = whole->vertical.size();
+  for (std::size_t h = 0; h < 5; ++h) {
+    for (std::size_t v = 0; v <= 12; ++v) EXPECT_TRUE(SameBits(whole->At(h, v), loaded->At(h, v)));
+    EXPECT_NEAR(whole->candela[h * n + 27], std::exp(controller.Document().upper[135 - kCurveSamples]) - 0.001, 1e-9)
+        << "plane " << h;  // 135 degrees
+  }
+  // Back in the 0..90 view the chart is the curve below the horizontal.
+  controller.SetChartView(ChartView::Lower);
+  EXPECT_EQ(controller.View(), ChartView::Lower);
 }
 
 // A file of 361 x 181 values edited in all planes 200 times: the history
