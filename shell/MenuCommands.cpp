@@ -15,6 +15,7 @@
 #include "shell/ReplaceQuestion.h"
 #include "shell/RoomForm.h"
 #include "shell/ShapeWindow.h"
+#include "shell/TransformForm.h"
 #include "shell/ValueTable.h"
 #include "shell/WindowPlacement.h"
 
@@ -82,6 +83,7 @@ std::vector<TMenuEntry> TMenuCommands::Entries() {
       {kRoomEntryCaption, {}, {}, call(&TMenuCommands::ToggleRoom)},
       {kShapeEntryCaption, {}, {}, call(&TMenuCommands::ShapeClick)},
       MenuSeparator(),
+      {kTransformEntryCaption, {}, {}, call(&TMenuCommands::TransformClick)},
       {kChartViewCaption, Keys({Qt::Key_F3}), {},
        [&editor] {
          editor.SetChartView(editor.View() == ChartView::Wide ? ChartView::Lower : ChartView::Wide);
@@ -194,6 +196,11 @@ void TMenuCommands::ToggleRoom() {
   RoomForm->Recompute();
   RoomForm->show();
   RoomForm->raise();
+}
+
+void TMenuCommands::TransformClick() {
+  TTransformForm form(window_);
+  if (const std::optional<TransformRequest> request = form.Execute()) controller_.ChangeWhole(TransformStep(*request));
 }
 
 void TMenuCommands::ShapeClick() {

@@ -26,6 +26,9 @@
 //   one undo step like Load.
 // - "Room…" opens and closes the room's form (shell/RoomForm.h); "Shape…"
 //   opens the Shape window (shell/ShapeWindow.h).
+// - "Transform…" asks for a rotation or tilt of the whole distribution, a
+//   mirror, a symmetry or a regular grid (shell/TransformForm.h) and applies
+//   it as one undo step; a drawn curve is taken as one plane of 0..90.
 // - "Chart 0–90° / 0–180°" (F3) switches the chart between the horizontal
 //   range and the whole half circle above it too, uplight drawn and edited
 //   on the same scale.
@@ -70,6 +73,7 @@ inline constexpr const char* kExportReportCaption = "Export report\u2026";
 inline constexpr const char* kImportEulumdatCaption = "Import EULUMDAT\u2026";
 inline constexpr const char* kRoomEntryCaption = "Room\u2026";
 inline constexpr const char* kShapeEntryCaption = "Shape\u2026";
+inline constexpr const char* kTransformEntryCaption = "Transform\u2026";
 inline constexpr const char* kChartViewCaption = "Chart 0\u201390\u00B0 / 0\u2013180\u00B0";
 inline constexpr const char* kNextPlaneCaption = "Next plane";
 inline constexpr const char* kPreviousPlaneCaption = "Previous plane";
@@ -102,6 +106,7 @@ class TMenuCommands : public QObject {
   void ExportReportClick();
   void ImportEulumdatClick();
   void ToggleRoom();
+  void TransformClick();
   void ShapeClick();
 
   // The luminaire form of the exports and the report; built when first

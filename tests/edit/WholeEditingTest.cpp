@@ -10,12 +10,14 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "edit/DataVersion.h"
 #include "edit/EditorController.h"
 #include "edit/PlaneFocus.h"
+#include "edit/TransformRequest.h"
 #include "formats/FileReading.h"
 #include "formats/Lm63Photometry.h"
 #include "model/LightModel.h"
@@ -280,6 +282,30 @@ TEST_F(WholeEditing, TheWideViewDrawsLightAboveTheHorizontal) {
   // Back in the 0..90 view the chart is the curve below the horizontal.
   controller.SetChartView(ChartView::Lower);
   EXPECT_EQ(controller.View(), ChartView::Lower);
+}
+
+TEST_F(WholeEditing, ATransformIsOneUndoStepOfTheWholeDistribution) {
+  const std::shared_ptr<const PhotometricData> loaded = LoadPlanes();
+  const std::size_t steps = controller.Document().history.UndoCount();
+  controller.ChangeWhole(TransformStep({TransformKind::Rotate, 90, 0}));
+  EXPECT_EQ(controller.Document().history.UndoCount(), steps + 1);
+  controller.ChangeWhole(TransformStep({TransformKind::Rotate, -90, 0}));
+  // A quarter turn and back on a grid of 22.5 degrees: the values moved, not
+  // computed.
+  std::shared_ptr<const PhotometricData> back = controller.WholeNow();
+  EXPECT_EQ(back->horizontal, loaded->horizontal);
+  EXPECT_EQ(back->candela, loaded->candela);
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_TRUE(controller.Undo());
+  EXPECT_EQ(controller.WholeNow(), loaded);
+  // A refused transform changes nothing.
+  EXPECT_THROW(controller.ChangeWhole(TransformStep({TransformKind::Resample, 7, 5})), std::invalid_argument);
+  EXPECT_EQ(controller.WholeNow(), loaded);
+  // A drawn curve tilted becomes a distribution of its own.
+  controller.Reset();
+  controller.ChangeWhole(TransformStep({TransformKind::Tilt, 10, 0}));
+  ASSERT_NE(controller.WholeNow(), nullptr);
+  EXPECT_GT(controller.WholeNow()->horizontal.size(), 1u);
 }
 
 // A file of 361 x 181 values edited in all planes 200 times: the history

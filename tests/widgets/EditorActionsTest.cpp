@@ -252,10 +252,10 @@ TEST_F(EditorActionsTest, TheContextMenuOffersItsEntriesWithTheirShortcuts) {
                                              "Values\u2026", "Import table\u2026", "Scale to flux\u2026",
                                              "Scale to peak\u2026", "-", "Diagrams\u2026", "Export report\u2026",
                                              "Import EULUMDAT\u2026", "Room\u2026", "Shape\u2026", "-",
-                                             "Chart 0\u201390\u00B0 / 0\u2013180\u00B0", "Next plane", "Previous plane", "All planes"}));
+                                             "Transform\u2026", "Chart 0\u201390\u00B0 / 0\u2013180\u00B0", "Next plane", "Previous plane", "All planes"}));
   EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "-", "Ctrl+S", "Ctrl+O", "", "-", "Ctrl+E",
                                                  "Ctrl+Shift+E", "-", "Ctrl+T", "", "", "", "-", "F2", "", "", "", "",
-                                                 "-", "F3", "PgDown", "PgUp", "Home"}));
+                                                 "-", "", "F3", "PgDown", "PgUp", "Home"}));
   EXPECT_EQ(form->EditorActions->Entry(kRedoCaption)->shortcuts().size(), 2);
   // The menu's Reset is the button's.
   IntensityCurve = Shaped();
