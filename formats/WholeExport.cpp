@@ -8,6 +8,7 @@
 #include "formats/Lm63Writer.h"
 #include "model/Scaling.h"
 #include "photometric/FileFigures.h"
+#include "photometric/Transforms.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ PhotometricData ScaledWhole(const PhotometricData& data, WholeFigure figure, dou
 std::string FormatWholeExport(const PhotometricData& data, ExportFormat format, const LuminaireInfo& info,
                               const IssueDate& date, std::string_view fileName) {
   if (format == ExportFormat::SaveLayout) throw std::invalid_argument("The Save layout holds a curve, not whole data");
-  PhotometricData out = data;
+  // The planes the values stand for, recognised from the values: a file
+  // edited into a symmetry is written with it, one edited out of it whole.
+  PhotometricData out = Reduce(data);
   const bool eulumdat = format == ExportFormat::Eulumdat;
   const bool bare = !out.eulumdat && out.keywords.empty();
   ApplyLuminaireInfo(out, info);

@@ -25,8 +25,9 @@ enum class WholeFigure { Flux, Peak };
 PhotometricData ScaledWhole(const PhotometricData& data, WholeFigure figure, double value);
 
 // The bytes of the export of `data` in `format` (LM-63-2002 or EULUMDAT;
-// std::invalid_argument for the Save layout, which holds a curve): the
-// luminaire's fields of `info` put in, and a distribution without keywords
+// std::invalid_argument for the Save layout, which holds a curve): its
+// planes reduced to the symmetry its values have (Reduce,
+// photometric/Transforms.h), the luminaire's fields of `info` put in, and a distribution without keywords
 // (the tool's own drawn curve or Save layout) given the keywords that the
 // export of a drawn curve writes, dated `date`. `fileName` is the name
 // the file is written under (EULUMDAT records it).

@@ -232,9 +232,13 @@ TEST_F(WholeEditing, AClickOnARealRoadLuminaireKeepsItsPlanes) {
   EXPECT_GT(ComputeFileFigures(*edited).planeSpreadCd, 1000);
   const std::string exported = folder.Path() + "/road-out.ies";
   controller.ExportFile(ExportFormat::Lm63_2002, exported, LuminaireInfo{});
+  // Its planes mirror each other in C0-C180, edited alike: written as the
+  // half 0..180, the symmetry the values have.
   const PhotometricData back = ReadLm63Photometry(ReadWholeFile(exported));
-  EXPECT_EQ(back.horizontal.size(), 73u);
+  ASSERT_EQ(back.horizontal.size(), 37u);
+  EXPECT_EQ(back.horizontal.back(), 180.0);
   EXPECT_EQ(back.vertical.size(), n);
+  for (std::size_t i = 0; i < back.candela.size(); ++i) ASSERT_EQ(back.candela[i], edited->candela[i]) << i;
   EXPECT_EQ(back.Keyword("LUMINAIRE"), "ITALO 1 X 5P5 S05 3.140-3M");
   // In the plane of the peak alone: the other 72 stay bit for bit.
   controller.Undo();
@@ -247,6 +251,9 @@ TEST_F(WholeEditing, AClickOnARealRoadLuminaireKeepsItsPlanes) {
       ASSERT_TRUE(SameBits(onePlane->candela[i], loaded->candela[i])) << "value " << i;
     }
   }
+  // No longer symmetric: Export writes all 73 planes.
+  controller.ExportFile(ExportFormat::Lm63_2002, exported, LuminaireInfo{});
+  EXPECT_EQ(ReadLm63Photometry(ReadWholeFile(exported)).horizontal.size(), 73u);
 }
 
 TEST_F(WholeEditing, TheWideViewDrawsLightAboveTheHorizontal) {
