@@ -56,6 +56,29 @@ double MeanAt(const PhotometricData& data, const std::vector<double>& spans, std
   return weights > 0 ? static_cast<double>(sum / weights) : 0.0;
 }
 
+// The focus values in double precision, plane by plane: enough to tell
+// whether the focus lies below the chart's floor, at a fraction of the
+// cost of the long double means.
+std::vector<double> FocusLevels(const PhotometricData& data, PlaneFocus focus) {
+  const std::size_t n = data.vertical.size();
+  std::vector<double> levels(n, 0.0);
+  if (focus.plane || data.horizontal.size() == 1) {
+    const double* plane = data.candela.data() + focus.plane.value_or(0) * n;
+    std::copy(plane, plane + n, levels.begin());
+    return levels;
+  }
+  const std::vector<double> spans = PlaneSpans(data.horizontal);
+  double weights = 0;
+  for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
+    const double w = spans[h];
+    const double* plane = data.candela.data() + h * n;
+    for (std::size_t v = 0; v < n; ++v) levels[v] += w * plane[v];
+    weights += w;
+  }
+  for (double& level : levels) level = weights > 0 ? level / weights : 0.0;
+  return levels;
+}
+
 }  // namespace
 
 double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v) {
@@ -72,8 +95,18 @@ std::vector<double> FocusValues(const PhotometricData& data, PlaneFocus focus) {
     for (std::size_t v = 0; v < n; ++v) values[v] = data.At(h, v);
     return values;
   }
+  // Plane by plane, as the table is laid out; each angle's sum takes the
+  // planes in the same order as MeanAt.
   const std::vector<double> spans = PlaneSpans(data.horizontal);
-  for (std::size_t v = 0; v < n; ++v) values[v] = MeanAt(data, spans, v);
+  std::vector<long double> sums(n, 0.0L);
+  long double weights = 0;
+  for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
+    const long double w = spans[h];
+    const double* plane = data.candela.data() + h * n;
+    for (std::size_t v = 0; v < n; ++v) sums[v] += w * plane[v];
+    weights += spans[h];
+  }
+  for (std::size_t v = 0; v < n; ++v) values[v] = weights > 0 ? static_cast<double>(sums[v] / weights) : 0.0;
   return values;
 }
 
@@ -96,27 +129,33 @@ PhotometricData WithChange(const PhotometricData& data, PlaneFocus focus, const 
   const std::size_t n = data.vertical.size();
   const std::size_t first = focus.plane ? *focus.plane : 0;
   const std::size_t last = focus.plane ? *focus.plane + 1 : planes;
-  const std::vector<double> before = FocusValues(data, focus);
+  const std::vector<double> before = FocusLevels(data, focus);
+  // Each angle's change worked out once: a factor, or light added.
+  enum class Change : unsigned char { None, Factor, Added };
+  std::vector<Change> change(n, Change::None);
+  std::vector<double> amount(n, 0.0);
   for (std::size_t v = 0; v < n; ++v) {
     const double g = data.vertical[v];
     if (!(g >= 0 && g <= kTop)) continue;
     const double d = ChangeAt(from, to, g);
     if (d == 0 || !std::isfinite(d)) continue;
     if (before[v] >= kMinCandela) {
-      const double factor = std::exp(d);
-      for (std::size_t h = first; h < last; ++h) {
-        double& value = out.candela[h * n + v];
-        value = Held(value * factor);
-      }
+      change[v] = Change::Factor;
+      amount[v] = std::exp(d);
     } else {
       const double added = std::exp(CurveAt(to, g)) - std::exp(CurveAt(from, g));
       // A rise that stays within a millionth of the floor (the tail of a
       // smoothing far away) adds no light where there was none.
       if (!(added > kMinCandela * kFloorTolerance)) continue;
-      for (std::size_t h = first; h < last; ++h) {
-        double& value = out.candela[h * n + v];
-        value = Held(value + added);
-      }
+      change[v] = Change::Added;
+      amount[v] = added;
+    }
+  }
+  for (std::size_t h = first; h < last; ++h) {
+    double* plane = out.candela.data() + h * n;
+    for (std::size_t v = 0; v < n; ++v) {
+      if (change[v] == Change::Factor) plane[v] = Held(plane[v] * amount[v]);
+      else if (change[v] == Change::Added) plane[v] = Held(plane[v] + amount[v]);
     }
   }
   return out;

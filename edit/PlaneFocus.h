@@ -41,7 +41,7 @@ Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus);
 // the 0..90 chart). At each gamma angle g of 0..90 the change d(g) is
 // to - from, interpolated linearly between the whole degrees round g:
 // - d(g) = 0 changes nothing there (the values stay bit for bit);
-// - where the focus value is at least 0.001 cd (what the chart shows as
+// - where the focus value (in double precision) is at least 0.001 cd (what the chart shows as
 //   itself), every value in focus at g is multiplied by e^d(g), the new
 //   mean over the old: a plane at 0 cd stays at 0;
 // - where it is below 0.001 cd (the chart's floor), what the new curve
