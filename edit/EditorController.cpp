@@ -345,6 +345,12 @@ void EditorController::ExportReport(const std::string& fileName, const Luminaire
 
 bool EditorController::Undo() {
   if (Dragging()) return false;
+  // A curve on trial is the last change shown: undo takes it back.
+  if (Previewing()) {
+    const bool shown = IntensityCurve != *trialFrom_;
+    CancelPreview();
+    if (shown) return true;
+  }
   EditState state = StateNow();
   if (!document_.history.Undo(state)) return false;
   SetState(state);
@@ -352,7 +358,7 @@ bool EditorController::Undo() {
 }
 
 bool EditorController::Redo() {
-  if (Dragging()) return false;
+  if (Dragging() || Previewing()) return false;
   EditState state = StateNow();
   if (!document_.history.Redo(state)) return false;
   SetState(state);

@@ -168,7 +168,9 @@ class EditorController {
   void ExportReport(const std::string& fileName, const LuminaireInfo& info, const ReportWriter& write) const;
 
   // Undoes or redoes one step and repaints the whole window; false (and
-  // nothing drawn) when there is no step or a drag is in progress.
+  // nothing drawn) when there is no step or a drag is in progress. While a
+  // curve is on trial, Undo takes the trial back (CancelPreview) and Redo
+  // does nothing.
   bool Undo();
   bool Redo();
   bool CanUndo() const;

@@ -204,6 +204,10 @@ void TMenuCommands::TransformClick() {
 }
 
 void TMenuCommands::ShapeClick() {
-  if (ShapeWindow == nullptr) ShapeWindow = new TShapeWindow(window_, controller_);
+  if (ShapeWindow == nullptr) {
+    ShapeWindow = new TShapeWindow(window_, controller_);
+    // Undo and redo work there as in the main window.
+    for (const char* caption : {kUndoCaption, kRedoCaption}) ShapeWindow->addAction(actions_.Entry(caption));
+  }
   ShapeWindow->Open();
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 #include <array>
 #include <numbers>
 #include <vector>
@@ -267,6 +268,41 @@ TEST_F(DiagramsWindowTest, ADragOnThePolarDiagramEditsTheSampleUnderIt) {
 
   ASSERT_TRUE(form->Controller().Undo());
   EXPECT_EQ(IntensityCurve, before) << "one undo step for the drag";
+}
+
+// A loaded file of five planes: the polar diagram edits its whole
+// distribution (every plane by the same factor), and the keys of undo and
+// redo and of the planes in focus work in the Diagrams window.
+TEST_F(DiagramsWindowTest, ThePolarDiagramEditsALoadedFileAndUndoWorksFromThere) {
+  form->Controller().LoadFile(PROJECT1_TEST_DATA "/lm63-2002-planes.ies");
+  const std::shared_ptr<const PhotometricData> loaded = form->Controller().WholeNow();
+  ASSERT_NE(loaded, nullptr);
+  Open();
+  const PolarFrame frame = Window().Frame();
+  const QPoint at = PolarPixel(frame, 30, 0.9);
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, at);
+  ASSERT_TRUE(form->Controller().Dragging()) << "a loaded file is edited on the diagram too";
+  form->Timer1Timer();
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at);
+  const std::shared_ptr<const PhotometricData> edited = form->Controller().WholeNow();
+  ASSERT_NE(edited, loaded);
+  const std::size_t n = loaded->vertical.size();
+  // 30 degrees is gamma index 6: every plane by one factor.
+  const double factor = edited->At(0, 6) / loaded->At(0, 6);
+  EXPECT_GT(factor, 1.01);
+  for (std::size_t h = 1; h < loaded->horizontal.size(); ++h) EXPECT_NEAR(edited->At(h, 6) / loaded->At(h, 6), factor, 1e-9);
+  EXPECT_EQ(edited->candela.size(), n * loaded->horizontal.size());
+
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Controller().WholeNow(), loaded) << "Ctrl+Z in the Diagrams window";
+  QTest::keyClick(&Window(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_NE(form->Controller().WholeNow(), loaded) << "Ctrl+Y there";
+  QTest::keyClick(&Window(), Qt::Key_PageDown);
+  EXPECT_EQ(form->Controller().Focus(), PlaneFocus{0});
+  QTest::keyClick(&Window(), Qt::Key_Home);
+  EXPECT_EQ(form->Controller().Focus(), PlaneFocus{});
 }
 
 // The log switch and the zoom change the scale the diagram is drawn and
