@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +54,33 @@ Curve Raised(Curve curve, int k, double d) {
 }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// An LM-63 file read on its own terms, apart from the tool's readers: the
+// numbers after "TILT=NONE", the counts of the first header line, the
+// angles and the candela table times the multiplier.
+struct PlainLm63 {
+  std::vector<double> vertical, horizontal, candela;
+};
+PlainLm63 ReadPlainLm63(const std::string& text) {
+  std::istringstream in(text.substr(text.find("TILT=NONE") + 9));
+  std::vector<double> numbers;
+  for (std::string word; in >> word;) {
+    // "." whatever the locale.
+    double value = 0;
+    EXPECT_EQ(std::from_chars(word.data(), word.data() + word.size(), value).ec, std::errc{}) << word;
+    numbers.push_back(value);
+  }
+  const double multiplier = numbers.at(2);
+  const auto nv = static_cast<std::size_t>(numbers.at(3));
+  const auto nh = static_cast<std::size_t>(numbers.at(4));
+  PlainLm63 file;
+  std::size_t at = 13;
+  for (std::size_t i = 0; i < nv; ++i) file.vertical.push_back(numbers.at(at++));
+  for (std::size_t i = 0; i < nh; ++i) file.horizontal.push_back(numbers.at(at++));
+  for (std::size_t i = 0; i < nv * nh; ++i) file.candela.push_back(numbers.at(at++) * multiplier);
+  EXPECT_EQ(at, numbers.size()) << "nothing after the table";
+  return file;
+}
 
 TEST(PlaneFocus, AChangeInOnePlaneLeavesEveryOtherValueBitForBit) {
   const PhotometricData data = FourPlanes();
@@ -194,6 +223,9 @@ TEST_F(WholeEditing, ExportWritesEveryPlaneAndSaveSaysWhatItLeavesOut) {
   ASSERT_EQ(back.candela.size(), edited->candela.size());
   for (std::size_t i = 0; i < back.candela.size(); ++i) EXPECT_EQ(back.candela[i], edited->candela[i]);
   EXPECT_EQ(back.Keyword("LUMINAIRE"), "downlight, five planes");
+  const PlainLm63 plain = ReadPlainLm63(ReadWholeFile(exported));
+  EXPECT_EQ(plain.horizontal, loaded->horizontal);
+  EXPECT_EQ(plain.candela, edited->candela);
 
   controller.SaveFile(folder.Path() + "/saved");
   EXPECT_EQ(ReadWholeFile(folder.Path() + "/saved.ies").size(), 2860u);
@@ -251,9 +283,13 @@ TEST_F(WholeEditing, AClickOnARealRoadLuminaireKeepsItsPlanes) {
       ASSERT_TRUE(SameBits(onePlane->candela[i], loaded->candela[i])) << "value " << i;
     }
   }
-  // No longer symmetric: Export writes all 73 planes.
+  // No longer symmetric: Export writes all 73 planes, as read apart from
+  // the tool's readers too.
   controller.ExportFile(ExportFormat::Lm63_2002, exported, LuminaireInfo{});
   EXPECT_EQ(ReadLm63Photometry(ReadWholeFile(exported)).horizontal.size(), 73u);
+  const PlainLm63 plain = ReadPlainLm63(ReadWholeFile(exported));
+  EXPECT_EQ(plain.horizontal, loaded->horizontal);
+  EXPECT_EQ(plain.candela, onePlane->candela);
 }
 
 TEST_F(WholeEditing, TheWideViewDrawsLightAboveTheHorizontal) {
