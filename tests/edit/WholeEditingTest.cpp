@@ -21,6 +21,7 @@
 #include "edit/PlaneFocus.h"
 #include "edit/TransformRequest.h"
 #include "formats/FileReading.h"
+#include "formats/EulumdatPhotometry.h"
 #include "formats/Lm63Photometry.h"
 #include "model/LightModel.h"
 #include "model/WindowLayout.h"
@@ -271,6 +272,13 @@ TEST_F(WholeEditing, AClickOnARealRoadLuminaireKeepsItsPlanes) {
   EXPECT_EQ(back.horizontal.back(), 180.0);
   EXPECT_EQ(back.vertical.size(), n);
   for (std::size_t i = 0; i < back.candela.size(); ++i) ASSERT_EQ(back.candela[i], edited->candela[i]) << i;
+  // As EULUMDAT: the same planes, values in cd/klm of the lamps' flux.
+  const std::string asLdt = folder.Path() + "/road-out.ldt";
+  controller.ExportFile(ExportFormat::Eulumdat, asLdt, LuminaireInfo{});
+  const PhotometricData ldt = ReadEulumdatPhotometry(ReadWholeFile(asLdt));
+  EXPECT_EQ(ldt.horizontal, back.horizontal);
+  ASSERT_EQ(ldt.candela.size(), back.candela.size());
+  for (std::size_t i = 0; i < ldt.candela.size(); ++i) ASSERT_NEAR(ldt.candela[i], back.candela[i], 1e-9 * 6000) << i;
   EXPECT_EQ(back.Keyword("LUMINAIRE"), "ITALO 1 X 5P5 S05 3.140-3M");
   // In the plane of the peak alone: the other 72 stay bit for bit.
   controller.Undo();
