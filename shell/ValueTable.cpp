@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <set>
 #include <variant>
 #include <vector>
@@ -341,9 +342,13 @@ void TValueTable::CellChanged(QTableWidgetItem* item) {
       RefreshRows();
       return;
     }
-    WholeTableEdit edit = WholeValueFromText(*whole, static_cast<std::size_t>(item->column() - 1),
-                                             static_cast<std::size_t>(item->row()), item->text().toStdString(),
-                                             LocaleHasDecimalComma());
+    const auto h = static_cast<std::size_t>(item->column() - 1), v = static_cast<std::size_t>(item->row());
+    // The cell shows the data's value again whatever becomes of the text
+    // typed (a refusal, or a number the cell had already).
+    if (const std::size_t at = h * whole->vertical.size() + v; at < shownCandela_.size()) {
+      shownCandela_[at] = std::numeric_limits<double>::quiet_NaN();
+    }
+    WholeTableEdit edit = WholeValueFromText(*whole, h, v, item->text().toStdString(), LocaleHasDecimalComma());
     if (const auto* refusal = std::get_if<std::string>(&edit)) {
       Refuse(*refusal);
       return;
