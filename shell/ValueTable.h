@@ -26,15 +26,35 @@
 //
 // Above the grid, the intensity straight down and the peak against it:
 // "I(0°) 100 cd, peak/nadir 2.00".
+//
+// With the whole distribution of a loaded file (EditorController::WholeNow)
+// the window shows its grid instead: a row for each of the data's gamma
+// angles, the angle first (read-only), then a column for each C-plane
+// headed "C 45°". The column of the plane in focus is marked, its header
+// bold after a "▸ " and its cells on a light background; a click on a
+// plane's header puts that plane in focus, one on the angle column's header
+// all planes. A typed value (0 allowed: a plane may be dark), Ctrl+V and
+// Ctrl+C work on cells (edit/WholeTableEditing.h): a pasted grid with its
+// header of C angles replaces the angles and values, a block of numbers
+// fills the cells from the current one on; Ctrl+C copies the selected
+// rectangle as a grid with its header of C angles. Each change is one undo
+// step of the whole distribution (EditorController::ChangeWhole). The rows
+// and columns follow the data's angles; the figures line follows the curve
+// in focus.
 
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "edit/PlaneFocus.h"
 
 class EditorController;
+struct PhotometricData;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -78,6 +98,9 @@ class TValueTable : public QWidget {
   static QString CandelaCellText(double candela);
   static std::optional<double> CellNumber(const QString& text);
 
+  // The heading of a C-plane's column: "C 22.5°".
+  static QString PlaneHeading(double angle);
+
   TValueGrid* Grid;
   QLabel* Message;  // the last refusal, empty when there is none
   QPushButton* ShapeButton;  // "Shape…": opens the Shape window
@@ -86,7 +109,17 @@ class TValueTable : public QWidget {
  private:
   void MarkOutOfDate();
   void RefreshRows();
+  // The rows and columns of the drawn curve (91 samples) or of `whole`'s
+  // grid, made anew when what is shown changes shape.
+  void ShapeForCurve();
+  void ShapeForWhole(const PhotometricData& whole);
+  void RefreshWhole(const PhotometricData& whole);
+  void MarkFocus(const PhotometricData& whole);
+  void HeaderClicked(int section);
   void CellChanged(QTableWidgetItem* item);
+  // The whole distribution's copy and paste.
+  void CopyWholeCells(const PhotometricData& whole);
+  void PasteWholeCells(const PhotometricData& whole, const std::string& text);
   // Shows `problem` below the table and the rows as the curve has them.
   void Refuse(const std::string& problem);
 
@@ -94,4 +127,10 @@ class TValueTable : public QWidget {
   QTimer refresh_;
   bool refreshing_ = false;
   bool placed_ = false;
+  // What the grid shows of a whole distribution: its angles, the values
+  // last shown (cells are set only where they changed) and the focus
+  // marked; no angles while it shows the drawn curve.
+  bool showsWhole_ = false;
+  std::vector<double> shownHorizontal_, shownVertical_, shownCandela_;
+  std::optional<PlaneFocus> markedFocus_;
 };
