@@ -40,6 +40,7 @@
 #include "model/Curve.h"
 #include "model/WindowLayout.h"
 #include "render/PreviewKernel.h"
+#include "render/WholePreviewKernel.h"
 
 inline constexpr int kPreviewSourceColumn = 200;
 inline constexpr int kPreviewSourceRow = 50;
@@ -60,6 +61,7 @@ struct PreviewKernel {
   const char* name;
   bool (*supported)();  // whether this processor can run it
   PreviewKernelFunction evaluate;
+  WholePreviewKernelFunction evaluateWhole;  // the same build for a whole distribution
 };
 // Every build of the kernel, widest vector unit first; the last (SSE2) runs
 // on every x86-64 processor.

@@ -1,0 +1,457 @@
+#include "render/WholePreviewEvaluator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The largest value read: a blend of two such values stays finite.
+constexpr double kLargestValue = DBL_MAX / 4;
+// A pixel proved to stay this far below 1/2 is 0, one proved to stay this
+// far above 254.5 is 255.
+constexpr long double kSettleMargin = 1e-6L;
+// How far the kernel's angle may lie from the precise one, in degrees, with
+// a wide margin (its error is some 1e-13).
+constexpr double kAngleError = 1e-11;
+constexpr double kAngleSlack = 1e-9;
+// Degrees added on either side of the angles a block of pixels can read.
+constexpr double kBoundSlack = 1e-6;
+constexpr int kSettleBlock = 8;
+// Buckets per gamma cell for the kernel's search of the cell.
+constexpr int kBucketsPerCell = 4;
+constexpr int kMostBuckets = 1 << 14;
+
+double ReadValue(double value) {
+  if (std::isnan(value)) return kLargestValue;
+  return std::clamp(value, 0.0, kLargestValue);
+}
+
+// D beyond which a sub-position lit by at most `light` (candela times the
+// gain) gives 255 (1 - e^(-E/50)) below 1/2 - kSettleMargin; 0 for no light.
+double DarkDistance2(long double light) {
+  if (!(light > 0)) return 0.0;
+  const long double eCut = -50 * std::log1p(-(0.5L - kSettleMargin) / 255);
+  return static_cast<double>(std::exp((std::log(light) - std::log(eCut)) * 2 / 3) * (1 + kSettleMargin));
+}
+
+// D up to which a sub-position lit by at least `light` gives more than
+// 254.5 + kSettleMargin; 0 (no D) for no light.
+double LitDistance2(long double light) {
+  if (!(light > 0)) return 0.0;
+  const long double eCut = 50 * std::log(255 / (0.5L - kSettleMargin));
+  return static_cast<double>(std::exp((std::log(light) - std::log(eCut)) * 2 / 3) * (1 - kSettleMargin));
+}
+
+std::uint8_t GreyOf(double sum) {
+  if (!(sum <= 255.0)) sum = 255.0;
+  if (!(sum >= 0.0)) sum = 0.0;
+  return static_cast<std::uint8_t>(std::nearbyint(sum));
+}
+
+void Check(bool holds, const char* what) {
+  if (!holds) throw std::invalid_argument(std::string("the wall preview cannot show this distribution: ") + what);
+}
+
+}  // namespace
+
+WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::int32_t brightness,
+                                             std::int32_t awayFromWall, const PreviewKernel& kernel)
+    : kernel_(kernel.evaluateWhole) {
+  Check(!data.horizontal.empty(), "it has no C-planes");
+  Check(!data.vertical.empty(), "it has no vertical angles");
+  Check(data.candela.size() == data.horizontal.size() * data.vertical.size(),
+        "its table does not hold one value for each plane and vertical angle");
+  Check(std::all_of(data.horizontal.begin(), data.horizontal.end(), [](double a) { return std::isfinite(a); }),
+        "a C-plane's angle is not a number");
+  Check(data.vertical.front() >= 0 && data.vertical.back() <= 180, "its vertical angles leave 0..180 degrees");
+  for (std::size_t k = 0; k + 1 < data.vertical.size(); ++k)
+    Check(data.vertical[k] < data.vertical[k + 1], "its vertical angles do not increase");
+
+  const std::int32_t b = std::clamp(brightness, kViewParamMin, kViewParamMax);
+  const std::int32_t w = std::clamp(awayFromWall, kViewParamMin, kViewParamMax);
+  d_ = static_cast<double>(std::exp(static_cast<long double>(w) / 5) / 10);
+  gain_ = static_cast<double>(std::exp(static_cast<long double>(b) / 2));
+  planeCount_ = static_cast<int>(data.horizontal.size());
+  gammaCount_ = static_cast<int>(data.vertical.size());
+  vertical_ = data.vertical;
+  values_.resize(data.candela.size() + 1, 0.0);
+  std::transform(data.candela.begin(), data.candela.end(), values_.begin(), ReadValue);
+  for (const CirclePlane& plane : FullCircle(data.horizontal)) {
+    circleAngles_.push_back(plane.angle);
+    circlePlanes_.push_back(static_cast<int>(plane.plane));
+  }
+
+  // The sub-columns: those of single-sample pixels, then for each reach c
+  // those of the columns whose pixels on the source's row have at least it.
+  for (int x = 0; x < kPreviewWidth; ++x) single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+  for (int c = 1; c <= kPreviewMaxReach; ++c) {
+    int reach = 0;
+    while (PreviewSubSampleReach(0, reach + 1) >= c) ++reach;
+    const int n = 2 * c + 1;
+    multiFirst_[c] = -reach;
+    multiOffset_[c] = static_cast<int>(multi_.size());
+    for (int j = -reach; j <= reach; ++j)
+      for (int f = -c; f <= c; ++f) multi_.push_back(SubColumnAt(j, f, n));
+  }
+
+  // The gamma cells and the kernel's search of them.
+  const int cells = gammaCount_ - 1;
+  usesKernel_ = cells >= 1;
+  const double first = vertical_.front(), last = vertical_.back();
+  if (usesKernel_) {
+    for (int k = 0; k < cells; ++k) {
+      cellStart_.push_back(vertical_[k]);
+      cellEnd_.push_back(k + 1 < cells ? vertical_[k + 1] : kInfinity);
+      cellInverseWidth_.push_back(1.0 / (vertical_[k + 1] - vertical_[k]));
+    }
+    const int buckets = std::min(kBucketsPerCell * cells, kMostBuckets);
+    const double scale = buckets / (last - first);
+    const double margin = 1e-7;
+    int steps = 0;
+    for (int bucket = 0; bucket < buckets; ++bucket) {
+      const double from = first + bucket / scale - margin, to = first + (bucket + 1) / scale + margin;
+      const int cell = CellOf(std::max(from, first));
+      bucketCell_.push_back(cell);
+      int count = 0;
+      while (cell + count < cells && cellEnd_[cell + count] <= to) ++count;
+      steps = std::max(steps, count);
+    }
+    table_.values = values_.data();
+    table_.bucketCell = bucketCell_.data();
+    table_.cellStart = cellStart_.data();
+    table_.cellEnd = cellEnd_.data();
+    table_.cellInverseWidth = cellInverseWidth_.data();
+    table_.gammaFirst = first;
+    table_.gammaLast = last;
+    table_.bucketScale = scale;
+    table_.lastBucket = buckets - 1;
+    table_.gain = gain_;
+    table_.steps = steps;
+    table_.nearFirst = first > 0 ? first : -kInfinity;
+    table_.nearLast = last < 180 ? last : -kInfinity;
+    table_.slack = kAngleSlack;
+  }
+
+  // Bounds: every plane, and the planes each side of the wall reads (C up
+  // to 90 degrees on the left, from 270 on the right, with the planes on
+  // either side of those ranges).
+  const auto planesBetween = [this](double from, double to) {
+    std::vector<bool> read(static_cast<std::size_t>(planeCount_), false);
+    const int m = static_cast<int>(circleAngles_.size());
+    int below = -1, above = -1;
+    double belowAngle = -kInfinity, aboveAngle = kInfinity;
+    for (int turn = -1; turn <= 1; ++turn) {
+      for (int q = 0; q < m; ++q) {
+        const double a = circleAngles_[q] + 360.0 * turn;
+        if (a >= from && a <= to) read[circlePlanes_[q]] = true;
+        if (a < from && a > belowAngle) belowAngle = a, below = q;
+        if (a > to && a < aboveAngle) aboveAngle = a, above = q;
+      }
+    }
+    if (below >= 0) read[circlePlanes_[below]] = true;
+    if (above >= 0) read[circlePlanes_[above]] = true;
+    return read;
+  };
+  const std::vector<bool> sides[kSides] = {planesBetween(0, 90), planesBetween(270, 360),
+                                           std::vector<bool>(static_cast<std::size_t>(planeCount_), true)};
+  double largest = 0;
+  for (double v : values_) largest = std::max(largest, v);
+  darkDistance2_ = DarkDistance2(static_cast<long double>(largest) * gain_);
+  const int levels = cells >= 1 ? std::bit_width(static_cast<unsigned>(cells)) : 0;
+  for (int side = 0; side < kSides && cells >= 1; ++side) {
+    RangeTable& range = ranges_[side];
+    range.dark.assign(static_cast<std::size_t>(levels), std::vector<double>(static_cast<std::size_t>(cells)));
+    range.lit.assign(static_cast<std::size_t>(levels), std::vector<double>(static_cast<std::size_t>(cells)));
+    for (int k = 0; k < cells; ++k) {
+      double most = 0, least = kInfinity;
+      for (int p = 0; p < planeCount_; ++p) {
+        if (!sides[side][p]) continue;
+        for (int v = k; v <= k + 1; ++v) {
+          most = std::max(most, values_[p * gammaCount_ + v]);
+          least = std::min(least, values_[p * gammaCount_ + v]);
+        }
+      }
+      range.dark[0][k] = DarkDistance2(static_cast<long double>(most) * gain_);
+      range.lit[0][k] = LitDistance2(static_cast<long double>(least) * gain_);
+    }
+    for (int level = 1; level < levels; ++level) {
+      const int half = 1 << (level - 1);
+      for (int k = 0; k + 2 * half <= cells; ++k) {
+        range.dark[level][k] = std::max(range.dark[level - 1][k], range.dark[level - 1][k + half]);
+        range.lit[level][k] = std::min(range.lit[level - 1][k], range.lit[level - 1][k + half]);
+      }
+    }
+  }
+
+  // Error bound of a fast sum against the precise one, with a safety factor
+  // of about 100 over the worst case: the intensity, a sum of non-negative
+  // terms, and E and the share each within some 20 units in the last place
+  // (a share moves by at most 1/e times E's relative error), the running sum
+  // of up to 289 terms by one unit each; and the angle, within kAngleError,
+  // which moves t by that over the cell's width. Where a cell's values lie
+  // in [lo, hi] the share's change with t is at most
+  // (hi - lo) k e^(-k lo) for E = k I, k up to gain / (50 d^1.5): at most
+  // (hi - lo) / (e lo) where k lo can reach 1.
+  const long double most = static_cast<long double>(gain_) / (50 * std::pow(static_cast<long double>(d_), 1.5L));
+  long double angleTerm = 0;
+  for (int k = 0; k < cells; ++k) {
+    long double lo = kInfinity, hi = 0;
+    for (int p = 0; p < planeCount_; ++p) {
+      lo = std::min<long double>({lo, values_[p * gammaCount_ + k], values_[p * gammaCount_ + k + 1]});
+      hi = std::max<long double>({hi, values_[p * gammaCount_ + k], values_[p * gammaCount_ + k + 1]});
+    }
+    const long double slope = lo * most >= 1 ? 1 / (std::numbers::e_v<long double> * lo) : most * std::exp(-most * lo);
+    const long double dt = kAngleError / (vertical_[k + 1] - vertical_[k]) + 1e-14L;
+    angleTerm = std::max(angleTerm, std::min(1.0L, (hi - lo) * slope * dt));
+  }
+  tolerance_ = static_cast<double>(2e-9L + 255 * (1e-12L + angleTerm));
+}
+
+int WholePreviewEvaluator::CellOf(double gamma) const {
+  const auto above = std::upper_bound(vertical_.begin(), vertical_.end(), gamma);
+  const int k = static_cast<int>(above - vertical_.begin()) - 1;
+  return std::clamp(k, 0, std::max(gammaCount_ - 2, 0));
+}
+
+WholePreviewEvaluator::SubColumn WholePreviewEvaluator::SubColumnAt(int j, int f, int n) const {
+  SubColumn column{};
+  column.x = (static_cast<long double>(f) / n + j) / 10;
+  column.h = static_cast<long double>(column.x) * column.x + d_;
+  column.r = 1.0 / std::sqrt(column.h);
+  double c = 0;
+  if (column.x != 0) {
+    const double turn =
+        std::atan(std::abs(static_cast<long double>(column.x)) / std::sqrt(static_cast<long double>(d_))) / kPi * 180;
+    c = column.x < 0 ? turn : static_cast<double>(360 - static_cast<long double>(turn));
+  }
+  // The planes on either side of C round the circle.
+  const int m = static_cast<int>(circleAngles_.size());
+  int lower = static_cast<int>(std::upper_bound(circleAngles_.begin(), circleAngles_.end(), c) - circleAngles_.begin()) - 1;
+  long double lowerAngle = 0;
+  if (lower < 0) {
+    lower = m - 1;
+    lowerAngle = static_cast<long double>(circleAngles_[lower]) - 360;
+  } else {
+    lowerAngle = circleAngles_[lower];
+  }
+  const int upper = lower + 1 < m ? lower + 1 : 0;
+  const long double upperAngle =
+      lower + 1 < m ? static_cast<long double>(circleAngles_[upper]) : static_cast<long double>(circleAngles_[0]) + 360;
+  column.w = m == 1 ? 0.0 : static_cast<double>((c - lowerAngle) / (upperAngle - lowerAngle));
+  column.plane0 = static_cast<double>(circlePlanes_[lower]) * gammaCount_;
+  column.plane1 = static_cast<double>(circlePlanes_[upper]) * gammaCount_;
+  return column;
+}
+
+double WholePreviewEvaluator::SubRowAt(int i, int e, int n) const {
+  return static_cast<double>((static_cast<long double>(e) / n + i) / 10);
+}
+
+double WholePreviewEvaluator::IntensityAt(const SubColumn& column, double gamma) const {
+  if (gamma < vertical_.front() || gamma > vertical_.back()) return 0.0;
+  const std::size_t p0 = static_cast<std::size_t>(column.plane0), p1 = static_cast<std::size_t>(column.plane1);
+  const long double w = column.w;
+  const auto blend = [&](int k) { return static_cast<double>((1 - w) * values_[p0 + k] + w * values_[p1 + k]); };
+  if (gammaCount_ == 1) return blend(0);
+  const int k = CellOf(gamma);
+  const double t = static_cast<double>((static_cast<long double>(gamma) - vertical_[k]) /
+                                       (static_cast<long double>(vertical_[k + 1]) - vertical_[k]));
+  const long double low = blend(k), high = blend(k + 1);
+  return static_cast<double>((1 - static_cast<long double>(t)) * low + static_cast<long double>(t) * high);
+}
+
+double WholePreviewEvaluator::PreciseSum(int x, int y) const {
+  return PreciseSumAt(y - kPreviewSourceRow, x - kPreviewSourceColumn);
+}
+
+double WholePreviewEvaluator::PreciseSumAt(int i, int j) const {
+  const int c = PreviewSubSampleReach(i, j);
+  const int n = 2 * c + 1;
+  double sum = 0.0;
+  for (int e = -c; e <= c; ++e) {
+    const double y = SubRowAt(i, e, n);
+    for (int f = -c; f <= c; ++f) {
+      const SubColumn column = c == 0 ? single_[j + kPreviewSourceColumn] : SubColumnsOf(j, c)[f + c];
+      const double distance2 = static_cast<long double>(y) * y + column.h;
+      double gamma = 90 - std::atan(static_cast<long double>(y) / std::sqrt(static_cast<long double>(column.h))) / kPi * 180;
+      if (!(gamma >= 0)) gamma = 0;
+      if (gamma > 180) gamma = 180;
+      const double intensity = IntensityAt(column, gamma);
+      const long double illuminance = static_cast<long double>(intensity) * gain_ /
+                                      std::exp(1.5L * std::log(static_cast<long double>(distance2)));
+      sum = static_cast<long double>(sum) + (1 - std::exp(-illuminance / 50)) / (n * n) * 255;
+    }
+  }
+  return sum;
+}
+
+const WholePreviewEvaluator::SubColumn* WholePreviewEvaluator::SubColumnsOf(int j, int c) const {
+  return multi_.data() + multiOffset_[c] + (j - multiFirst_[c]) * (2 * c + 1);
+}
+
+double WholePreviewEvaluator::RangeDark(int side, int first, int last) const {
+  const int level = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+  const std::vector<double>& row = ranges_[side].dark[level];
+  return std::max(row[first], row[last - (1 << level) + 1]);
+}
+
+double WholePreviewEvaluator::RangeLit(int side, int first, int last) const {
+  const int level = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+  const std::vector<double>& row = ranges_[side].lit[level];
+  return std::min(row[first], row[last - (1 << level) + 1]);
+}
+
+void WholePreviewEvaluator::SettleRow(int i) {
+  // Sub-positions of row i lie within half a pixel of its centre: heights
+  // in [yLow, yHigh], |Y| at least yNear and at most yFar.
+  const double yLow = (i - 0.5) / 10, yHigh = (i + 0.5) / 10;
+  const double yNear = std::max(std::abs(i) - 0.5, 0.0) / 10, yFar = (std::abs(i) + 0.5) / 10;
+  const double yNear2 = yNear * yNear, yFar2 = yFar * yFar;
+  const auto nearH = [this](int a) {
+    const double x = std::max(a - 0.5, 0.0) / 10;
+    return x * x + d_;
+  };
+  const auto farH = [this](int a) {
+    const double x = (a + 0.5) / 10;
+    return x * x + d_;
+  };
+  const bool cells = gammaCount_ >= 2;
+  // Columns |j| = a of each side in blocks; the column opposite the source
+  // alone, reading both sides.
+  const auto settleBlock = [&](int side, int from, int to, int direction) {
+    const auto column = [&](int a) { return kPreviewSourceColumn + direction * a; };
+    const double hNear = nearH(from), hFar = farH(to - 1);
+    if (yNear2 + hNear >= darkDistance2_) {
+      for (int a = from; a < to; ++a) settled_[column(a)] = 0;
+      return;
+    }
+    double dark = darkDistance2_, lit = 0;
+    if (cells) {
+      // gamma falls with the height and, below the source, grows with H.
+      const double lowest = 90 - std::atan(yHigh / std::sqrt(yHigh > 0 ? hNear : hFar)) * (180 / std::numbers::pi) -
+                            kBoundSlack;
+      const double highest = 90 - std::atan(yLow / std::sqrt(yLow > 0 ? hFar : hNear)) * (180 / std::numbers::pi) +
+                             kBoundSlack;
+      const double first = vertical_.front(), last = vertical_.back();
+      if (highest < first || lowest > last) {
+        dark = 0;
+      } else {
+        const int from0 = CellOf(std::max(lowest, first)), to0 = CellOf(std::min(highest, last));
+        dark = RangeDark(side, from0, to0);
+        lit = lowest < first || highest > last ? 0 : RangeLit(side, from0, to0);
+      }
+    }
+    for (int a = from; a < to; ++a) {
+      settled_[column(a)] = yNear2 + nearH(a) >= dark ? 0 : yFar2 + farH(a) <= lit ? 255 : kOpen;
+    }
+  };
+  settleBlock(2, 0, 1, 1);
+  for (int from = 1; from < kPreviewWidth - kPreviewSourceColumn; from += kSettleBlock)
+    settleBlock(1, from, std::min(from + kSettleBlock, kPreviewWidth - kPreviewSourceColumn), 1);
+  for (int from = 1; from <= kPreviewSourceColumn; from += kSettleBlock)
+    settleBlock(0, from, std::min(from + kSettleBlock, kPreviewSourceColumn + 1), -1);
+}
+
+void WholePreviewEvaluator::KernelRow(int i) {
+  std::size_t total = 0;
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    if (settled_[x] != kOpen) continue;
+    const int n = 2 * (reach_[x] = PreviewSubSampleReach(i, x - kPreviewSourceColumn)) + 1;
+    total += static_cast<std::size_t>(n * n);
+  }
+  if (total == 0) return;
+  if (batchY_.size() < total) {
+    for (std::vector<double>* v : {&batchY_, &batchH_, &batchR_, &batchW_, &batch0_, &batch1_, &batchOut_})
+      v->resize(total);
+  }
+  std::size_t k = 0;
+  const auto put = [&](double y, const SubColumn& column) {
+    batchY_[k] = y;
+    batchH_[k] = column.h;
+    batchR_[k] = column.r;
+    batchW_[k] = column.w;
+    batch0_[k] = column.plane0;
+    batch1_[k] = column.plane1;
+    ++k;
+  };
+  const double rowY = SubRowAt(i, 0, 1);
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    if (settled_[x] != kOpen) continue;
+    const int c = reach_[x];
+    if (c == 0) {
+      put(rowY, single_[x]);
+      continue;
+    }
+    const int n = 2 * c + 1;
+    const SubColumn* columns = SubColumnsOf(x - kPreviewSourceColumn, c);
+    for (int e = -c; e <= c; ++e) {
+      const double y = SubRowAt(i, e, n);
+      for (int f = 0; f < n; ++f) put(y, columns[f]);
+    }
+  }
+  kernel_(table_,
+          {batchY_.data(), batchH_.data(), batchR_.data(), batchW_.data(), batch0_.data(), batch1_.data(),
+           static_cast<int>(total)},
+          batchOut_.data());
+  const double* out = batchOut_.data();
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    if (settled_[x] != kOpen) continue;
+    const int n = 2 * reach_[x] + 1;
+    if (n == 1) {
+      sums_[x] = *out++ * 255;
+      continue;
+    }
+    double sum = 0.0;
+    for (int q = 0; q < n * n; ++q) sum += out[q];
+    out += n * n;
+    sums_[x] = sum * (255.0 / (n * n));
+  }
+}
+
+inline int WholePreviewEvaluator::GreyOfFastSum(double sum) const {
+  if (std::isnan(sum)) return kPrecise;
+  double held = sum <= 255.0 ? sum : 255.0;
+  if (!(held >= 0.0)) held = 0.0;
+  const int whole = static_cast<int>(held);
+  const double fraction = held - whole;
+  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
+  return whole + (fraction > 0.5);
+}
+
+void WholePreviewEvaluator::FastSums(int y, double* sums) {
+  if (!usesKernel_) throw std::logic_error("this distribution takes the precise evaluation only");
+  const int i = y - kPreviewSourceRow;
+  SettleRow(i);
+  KernelRow(i);
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    if (settled_[x] != kOpen) {
+      sums[x] = std::nan("");
+    } else {
+      sums[x] = std::isnan(sums_[x]) ? kInfinity : sums_[x];
+    }
+  }
+}
+
+void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
+  const int i = y - kPreviewSourceRow;
+  SettleRow(i);
+  if (usesKernel_) KernelRow(i);
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    int grey = settled_[x];
+    if (grey == kOpen && usesKernel_) grey = GreyOfFastSum(sums_[x]);
+    if (grey == kOpen || grey == kPrecise) {
+      grey = GreyOf(PreciseSumAt(i, x - kPreviewSourceColumn));
+      ++preciseEvaluations_;
+    }
+    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = static_cast<std::uint8_t>(grey);
+  }
+}
