@@ -12,62 +12,60 @@
 
 namespace preview_kernel {
 
-template <class Isa>
-inline typename Isa::V WholeContribution(const WholePreviewTable& table, typename Isa::V y, typename Isa::V h,
-                                         typename Isa::V r, typename Isa::V w, typename Isa::V plane0,
-                                         typename Isa::V plane1) {
-  using V = typename Isa::V;
-  const V distance2 = y * y + h;
-  V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
-  gamma = Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(180.0));
-  // The gamma cell: its bucket's first, then a step up for each cell end at
-  // or below the angle.
-  V bucket = (gamma - Isa::Splat(table.gammaFirst)) * Isa::Splat(table.bucketScale);
-  bucket = Isa::Min(Isa::Max(bucket, Isa::Splat(0.0)), Isa::Splat(table.lastBucket));
-  V cell = Isa::Gather(table.bucketCell, Isa::Truncate(bucket));
-  for (int s = 0; s < table.steps; ++s)
-    cell = cell + Isa::OneWhereAtLeast(gamma, Isa::Gather(table.cellEnd, Isa::Truncate(cell)));
-  const auto whole = Isa::Truncate(cell);
-  V t = (gamma - Isa::Gather(table.cellStart, whole)) * Isa::Gather(table.cellInverseWidth, whole);
-  t = Isa::Min(Isa::Max(t, Isa::Splat(0.0)), Isa::Splat(1.0));
-  // Both planes at both ends of the cell, each a sum of non-negative terms,
-  // so that its relative error stays within a few units in the last place.
-  const auto at0 = Isa::Truncate(plane0 + cell), at1 = Isa::Truncate(plane1 + cell);
-  const V keep = Isa::Splat(1.0) - w;
-  const V low = keep * Isa::Gather(table.values, at0) + w * Isa::Gather(table.values, at1);
-  const V high = keep * Isa::Gather(table.values + 1, at0) + w * Isa::Gather(table.values + 1, at1);
-  V intensity = (Isa::Splat(1.0) - t) * low + t * high;
-  intensity = Isa::ZeroOutside(intensity, gamma, Isa::Splat(table.gammaFirst), Isa::Splat(table.gammaLast));
-  const V e = intensity * Isa::Splat(table.gain) / (distance2 * Isa::Sqrt(distance2));
-  V share = Isa::Splat(1.0) - Isa::Exp(e * Isa::Splat(-1.0 / 50.0));
-  share = Isa::NanWhereNear(share, gamma, Isa::Splat(table.nearFirst), Isa::Splat(table.slack));
-  return Isa::NanWhereNear(share, gamma, Isa::Splat(table.nearLast), Isa::Splat(table.slack));
-}
-
+// out[k] = 1 - e^(-E/50) for each sub-position, in the three stages of the
+// curve's kernel (PreviewKernelBody.h): the angles, the intensities and
+// illuminances read there, the shares.
 template <class Isa>
 void EvaluateWholeBatch(const WholePreviewTable& table, const WholePreviewBatch& batch, double* out) {
+  using V = typename Isa::V;
+  using Lanes = LanesOf<Isa>;
   constexpr int kLanes = Isa::kLanes;
-  int k = 0;
-  for (; k + kLanes <= batch.count; k += kLanes) {
-    Isa::Store(out + k, WholeContribution<Isa>(table, Isa::Load(batch.y + k), Isa::Load(batch.h + k),
-                                               Isa::Load(batch.r + k), Isa::Load(batch.w + k),
-                                               Isa::Load(batch.plane0 + k), Isa::Load(batch.plane1 + k)));
+  constexpr int kChunk = kChunkVectors * kLanes;
+  alignas(64) double angle[kChunk], distance2[kChunk], flag[kChunk], e[kChunk];
+  for (int from = 0; from < batch.count; from += kChunk) {
+    const int end = batch.count - from < kChunk ? batch.count : from + kChunk;
+    for (int k = from; k < end; k += kLanes) {
+      const V y = Lanes::Get(batch.y, k, end, 0.0);
+      const V h = Lanes::Get(batch.h, k, end, 1.0);
+      const V r = Lanes::Get(batch.r, k, end, 1.0);
+      Isa::Store(distance2 + (k - from), y * y + h);
+      const V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
+      Isa::Store(angle + (k - from), Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(180.0)));
+    }
+    for (int k = from; k < end; k += kLanes) {
+      const V gamma = Isa::Load(angle + (k - from));
+      // The gamma cell: its bucket's first, then a step up for each cell end
+      // at or below the angle.
+      V bucket = (gamma - Isa::Splat(table.gammaFirst)) * Isa::Splat(table.bucketScale);
+      bucket = Isa::Min(Isa::Max(bucket, Isa::Splat(0.0)), Isa::Splat(table.lastBucket));
+      V cell = Isa::Gather(table.bucketCell, Isa::Truncate(bucket));
+      for (int s = 0; s < table.steps; ++s)
+        cell = cell + Isa::OneWhereAtLeast(gamma, Isa::Gather(table.cellEnd, Isa::Truncate(cell)));
+      const auto whole = Isa::Truncate(cell);
+      V t = (gamma - Isa::Gather(table.cellStart, whole)) * Isa::Gather(table.cellInverseWidth, whole);
+      t = Isa::Min(Isa::Max(t, Isa::Splat(0.0)), Isa::Splat(1.0));
+      // Both planes at both ends of the cell, each a sum of non-negative
+      // terms, so that its relative error stays within a few units in the
+      // last place.
+      const V w = Lanes::Get(batch.w, k, end, 0.0);
+      const auto at0 = Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell);
+      const auto at1 = Isa::Truncate(Lanes::Get(batch.plane1, k, end, 0.0) + cell);
+      const V keep = Isa::Splat(1.0) - w;
+      const V low = keep * Isa::Gather(table.values, at0) + w * Isa::Gather(table.values, at1);
+      const V high = keep * Isa::Gather(table.values + 1, at0) + w * Isa::Gather(table.values + 1, at1);
+      V intensity = (Isa::Splat(1.0) - t) * low + t * high;
+      intensity = Isa::ZeroOutside(intensity, gamma, Isa::Splat(table.gammaFirst), Isa::Splat(table.gammaLast));
+      const V d = Isa::Load(distance2 + (k - from));
+      Isa::Store(e + (k - from), intensity * Isa::Splat(table.gain) / (d * Isa::Sqrt(d)));
+      const V near = Isa::NanWhereNear(Isa::Splat(0.0), gamma, Isa::Splat(table.nearFirst), Isa::Splat(table.slack));
+      Isa::Store(flag + (k - from), Isa::NanWhereNear(near, gamma, Isa::Splat(table.nearLast), Isa::Splat(table.slack)));
+    }
+    for (int k = 0; k < end - from; k += kLanes) {
+      const V share = Isa::Splat(1.0) -
+                      Isa::Exp(Isa::Max(Isa::Load(e + k) * Isa::Splat(-1.0 / 50.0), Isa::Splat(kLeastExponent)));
+      Lanes::Put(out + from, k, end - from, share + Isa::Load(flag + k));
+    }
   }
-  if (k == batch.count) return;
-  // The last partial vector, padded with a harmless sub-position.
-  double y[kLanes], h[kLanes], r[kLanes], w[kLanes], p0[kLanes], p1[kLanes], result[kLanes];
-  for (int lane = 0; lane < kLanes; ++lane) {
-    const bool used = k + lane < batch.count;
-    y[lane] = used ? batch.y[k + lane] : 0.0;
-    h[lane] = used ? batch.h[k + lane] : 1.0;
-    r[lane] = used ? batch.r[k + lane] : 1.0;
-    w[lane] = used ? batch.w[k + lane] : 0.0;
-    p0[lane] = used ? batch.plane0[k + lane] : 0.0;
-    p1[lane] = used ? batch.plane1[k + lane] : 0.0;
-  }
-  Isa::Store(result, WholeContribution<Isa>(table, Isa::Load(y), Isa::Load(h), Isa::Load(r), Isa::Load(w),
-                                            Isa::Load(p0), Isa::Load(p1)));
-  for (int lane = 0; k + lane < batch.count; ++lane) out[k + lane] = result[lane];
 }
 
 }  // namespace preview_kernel
