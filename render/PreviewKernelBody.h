@@ -20,10 +20,10 @@ inline constexpr double kDegreesPerRadian = 57.295779513082320876798154814105170
 // its time.
 inline constexpr double kLeastExponent = -700.0;
 
-// Sub-positions are taken a chunk at a time through three stages, each a
-// loop over the chunk's vectors: the angles and the log-intensities read
-// there, the illuminances, the shares. Each stage calls one of the
-// library's functions per vector, and its vectors do not wait for each
+// Sub-positions are taken a chunk at a time through stages, each a loop
+// over the chunk's vectors: the angles, the log-intensities read there, the
+// illuminances, the shares. A stage calls at most one of the library's
+// functions per vector, and its vectors do not wait for each
 // other, so the processor runs several at once; one vector taken through
 // all the steps in turn waits on each function's result before the next.
 // The arithmetic is the same as it would be one vector at a time.
@@ -66,21 +66,23 @@ void EvaluateBatchOf(const PreviewAngleTable& table, const PreviewBatch& batch, 
       const V y = Lanes::Get(batch.y, k, end, 0.0);
       const V h = Lanes::Get(batch.h, k, end, 1.0);
       const V r = Lanes::Get(batch.r, k, end, 1.0);
-      const V d = y * y + h;  // D
+      Isa::Store(distance2 + (k - from), y * y + h);  // D
       // The angle from the downward vertical, in degrees; above the
       // source's height it is held at 90.
-      V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
-      gamma = Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(90.0));
+      const V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
+      Isa::Store(logIntensity + (k - from), Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(90.0)));
+    }
+    for (int k = 0; k < end - from; k += kLanes) {
+      const V gamma = Isa::Load(logIntensity + k);
       const auto whole = Isa::Truncate(gamma);
       const V fraction = gamma - Isa::ToDouble(whole);
       const V log = Isa::Gather(table.lead, whole) + Isa::Gather(table.slope, whole) * fraction;
-      Isa::Store(logIntensity + (k - from), log);
-      Isa::Store(distance2 + (k - from), d);
+      Isa::Store(logIntensity + k, log);
       if constexpr (Flagging) {
         const V within = Isa::NanWhereWithin(Isa::Splat(0.0), log, Isa::Gather(table.flagLow, whole),
                                              Isa::Gather(table.flagHigh, whole));
-        Isa::Store(flag + (k - from), Isa::NanWhereOutside(within, fraction, Isa::Gather(table.flagBelow, whole),
-                                                           Isa::Gather(table.flagAbove, whole)));
+        Isa::Store(flag + k, Isa::NanWhereOutside(within, fraction, Isa::Gather(table.flagBelow, whole),
+                                                  Isa::Gather(table.flagAbove, whole)));
       }
     }
     // I / D^1.5 as one exponential over D sqrt(D): an intensity too large to
