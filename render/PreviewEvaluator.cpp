@@ -375,14 +375,15 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
   });
 }
 
+// Without branches, so that a run of open pixels goes through at the
+// processor's pace.
 inline int PreviewEvaluator::GreyOfFastSum(double sum) const {
-  if (std::isnan(sum)) return kPrecise;
   double held = sum <= 255.0 ? sum : 255.0;
-  if (!(held >= 0.0)) held = 0.0;
+  held = held >= 0.0 ? held : 0.0;
   const int whole = static_cast<int>(held);
   const double fraction = held - whole;
-  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
-  return whole + (fraction > 0.5);
+  const bool near = std::abs(fraction - 0.5) <= tolerance_;
+  return near || std::isnan(sum) ? kPrecise : whole + (fraction > 0.5);
 }
 
 namespace {
@@ -417,47 +418,54 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const int i = y - kPreviewSourceRow;
   const RowBounds bounds = BoundsOf(i);
   SettleRow(i, bounds);
-  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of settled
-  // pixels at once, the open ones pixel by pixel; with one sub-position
-  // columns 200 - j and 200 + j are the same computation, with several each
-  // takes a precise evaluation summed in its own order.
+  // The grey value of each |j| = a, the same on both sides: runs of settled
+  // pixels at once, the open ones from their fast sums, kPrecise where a
+  // side takes its own precise evaluation (with several sub-positions each
+  // side sums in its own order; with one, columns 200 - a and 200 + a are
+  // the same computation).
   if (usesKernel_) KernelHalfRow(i, bounds);
-  const auto fill = [bgr](int from, int to, int grey) {
-    const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
-    if (from < right)
-      std::memset(bgr + 3 * (kPreviewSourceColumn + from), grey, 3 * static_cast<std::size_t>(right - from));
-    const int left = std::max(from, 1);
-    if (left < to) std::memset(bgr + 3 * (kPreviewSourceColumn - to + 1), grey, 3 * static_cast<std::size_t>(to - left));
-  };
+  std::fill(greys_.begin(), greys_.begin() + bounds.litTo, 255);
+  std::fill(greys_.begin() + bounds.darkFrom, greys_.end(), 0);
+  int precise = 0;
+  for (int k = 0; k < runCount_; ++k) {
+    const Run& run = runs_[k];
+    if (run.grey != kUnsettled) {
+      std::fill(greys_.begin() + run.from, greys_.begin() + run.to, run.grey);
+    } else if (usesKernel_) {
+      for (int a = run.from; a < run.to; ++a) greys_[a] = GreyOfFastSum(half_[a]);
+      for (int a = run.from; a < run.to; ++a) precise += greys_[a] == kPrecise;
+    } else {
+      for (int a = run.from; a < run.to; ++a) {
+        if (a >= bounds.singleFrom) {
+          greys_[a] = GreyOf(PreciseSumAt(i, a));
+          ++preciseEvaluations_;
+        } else {
+          greys_[a] = kPrecise;
+          ++precise;
+        }
+      }
+    }
+  }
+  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200).
+  std::uint8_t* right = bgr + 3 * kPreviewSourceColumn;
+  for (int a = 0; a < kPreviewWidth - kPreviewSourceColumn; ++a)
+    right[3 * a] = right[3 * a + 1] = right[3 * a + 2] = static_cast<std::uint8_t>(greys_[a]);
+  for (int a = 1; a <= kPreviewSourceColumn; ++a)
+    right[-3 * a] = right[1 - 3 * a] = right[2 - 3 * a] = static_cast<std::uint8_t>(greys_[a]);
+  if (precise == 0) return;
   const auto put = [bgr](int j, int grey) {
     std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
     p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey);
   };
-  fill(0, bounds.litTo, 255);
-  fill(bounds.darkFrom, kHalfWidth, 0);
-  for (int k = 0; k < runCount_; ++k) {
-    const Run& run = runs_[k];
-    if (run.grey != kUnsettled) {
-      fill(run.from, run.to, run.grey);
-      continue;
+  for (int a = bounds.litTo; a < bounds.darkFrom; ++a) {
+    if (greys_[a] != kPrecise) continue;
+    if (a < kPreviewWidth - kPreviewSourceColumn) {
+      put(a, GreyOf(PreciseSumAt(i, a)));
+      ++preciseEvaluations_;
     }
-    for (int a = run.from; a < run.to; ++a) {
-      const bool right = a < kPreviewWidth - kPreviewSourceColumn, left = a > 0;
-      int grey = kPrecise;
-      if (usesKernel_) {
-        grey = GreyOfFastSum(half_[a]);
-      } else if (a >= bounds.singleFrom) {
-        grey = GreyOf(PreciseSumAt(i, a));
-        ++preciseEvaluations_;
-      }
-      if (grey != kPrecise) {
-        if (right) put(a, grey);
-        if (left) put(-a, grey);
-        continue;
-      }
-      if (right) put(a, GreyOf(PreciseSumAt(i, a)));
-      if (left) put(-a, GreyOf(PreciseSumAt(i, -a)));
-      preciseEvaluations_ += right + left;
+    if (a > 0) {
+      put(-a, GreyOf(PreciseSumAt(i, -a)));
+      ++preciseEvaluations_;
     }
   }
 }

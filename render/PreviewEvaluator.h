@@ -157,6 +157,7 @@ class PreviewEvaluator {
   std::array<double, kHalfWidth> half_;        // the sums of |j| = 0..200 in the current row
   std::array<int, kHalfWidth> reach_;          // their c
   std::array<int, kHalfWidth> settled_;        // their grey value if settled, else kUnsettled
+  std::array<int, kHalfWidth> greys_;          // their grey values, or kPrecise
   // The columns [litTo, darkFrom) of the row in increasing runs of one
   // grey value or open.
   struct Run {

@@ -166,6 +166,21 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
   double largest = 0;
   for (double v : values_) largest = std::max(largest, v);
   darkDistance2_ = DarkDistance2(static_cast<long double>(largest) * gain_);
+  for (int a = 0; a <= kPreviewSourceColumn; ++a) {
+    const double xNear = std::max(a - 0.5, 0.0) / 10, xFar = (a + 0.5) / 10;
+    nearH_[a] = xNear * xNear + d_;
+    farH_[a] = xFar * xFar + d_;
+    rootNearH_[a] = std::sqrt(nearH_[a]);
+    rootFarH_[a] = std::sqrt(farH_[a]);
+  }
+  const auto slopeAt = [](long double degrees) {
+    return static_cast<double>(std::tan((90 - degrees) * kPi / 180));
+  };
+  for (int k = 0; k < cells; ++k) cellSlope_.push_back(slopeAt(vertical_[k]));
+  outsideFirst_ = first > 0 ? slopeAt(first - kBoundSlack) : kInfinity;
+  mayBeOutsideFirst_ = first > 0 ? slopeAt(first + kBoundSlack) : kInfinity;
+  outsideLast_ = last < 180 ? slopeAt(last + kBoundSlack) : -kInfinity;
+  mayBeOutsideLast_ = last < 180 ? slopeAt(last - kBoundSlack) : -kInfinity;
   const int levels = cells >= 1 ? std::bit_width(static_cast<unsigned>(cells)) : 0;
   for (int side = 0; side < kSides && cells >= 1; ++side) {
     RangeTable& range = ranges_[side];
@@ -310,55 +325,68 @@ double WholePreviewEvaluator::RangeLit(int side, int first, int last) const {
   return std::min(row[first], row[last - (1 << level) + 1]);
 }
 
+int WholePreviewEvaluator::CellOfSlope(double q, int cell) const {
+  const int last = static_cast<int>(cellSlope_.size()) - 1;
+  while (cell < last && cellSlope_[cell + 1] >= q) ++cell;
+  while (cell > 0 && cellSlope_[cell] < q) --cell;
+  return cell;
+}
+
 void WholePreviewEvaluator::SettleRow(int i) {
   // Sub-positions of row i lie within half a pixel of its centre: heights
   // in [yLow, yHigh], |Y| at least yNear and at most yFar.
   const double yLow = (i - 0.5) / 10, yHigh = (i + 0.5) / 10;
   const double yNear = std::max(std::abs(i) - 0.5, 0.0) / 10, yFar = (std::abs(i) + 0.5) / 10;
   const double yNear2 = yNear * yNear, yFar2 = yFar * yFar;
-  const auto nearH = [this](int a) {
-    const double x = std::max(a - 0.5, 0.0) / 10;
-    return x * x + d_;
-  };
-  const auto farH = [this](int a) {
-    const double x = (a + 0.5) / 10;
-    return x * x + d_;
-  };
   const bool cells = gammaCount_ >= 2;
-  // Columns |j| = a of each side in blocks; the column opposite the source
-  // alone, reading both sides.
-  const auto settleBlock = [&](int side, int from, int to, int direction) {
-    const auto column = [&](int a) { return kPreviewSourceColumn + direction * a; };
-    const double hNear = nearH(from), hFar = farH(to - 1);
+  const int lastCell = gammaCount_ - 2;
+  int lowCell = 0, highCell = 0;
+  // Columns |j| = a in blocks, the same for both sides but for the planes
+  // each reads; the column opposite the source alone, reading both.
+  const auto settleBlock = [&](int from, int to) {
+    const double hNear = nearH_[from];
+    const bool both = from == 0;
+    const int rightTo = std::min(to, kPreviewWidth - kPreviewSourceColumn);
+    const auto settle = [&](int side, int grey) {
+      if (side != 0)
+        for (int a = from; a < rightTo; ++a) settled_[kPreviewSourceColumn + a] = grey;
+      if (side != 1)
+        for (int a = std::max(from, 1); a < to; ++a) settled_[kPreviewSourceColumn - a] = grey;
+    };
     if (yNear2 + hNear >= darkDistance2_) {
-      for (int a = from; a < to; ++a) settled_[column(a)] = 0;
+      settle(2, 0);
       return;
     }
-    double dark = darkDistance2_, lit = 0;
-    if (cells) {
-      // gamma falls with the height and, below the source, grows with H.
-      const double lowest = 90 - std::atan(yHigh / std::sqrt(yHigh > 0 ? hNear : hFar)) * (180 / std::numbers::pi) -
-                            kBoundSlack;
-      const double highest = 90 - std::atan(yLow / std::sqrt(yLow > 0 ? hFar : hNear)) * (180 / std::numbers::pi) +
-                             kBoundSlack;
-      const double first = vertical_.front(), last = vertical_.back();
-      if (highest < first || lowest > last) {
-        dark = 0;
-      } else {
-        const int from0 = CellOf(std::max(lowest, first)), to0 = CellOf(std::min(highest, last));
-        dark = RangeDark(side, from0, to0);
-        lit = lowest < first || highest > last ? 0 : RangeLit(side, from0, to0);
+    if (!cells) {
+      settle(2, kOpen);
+      return;
+    }
+    // The slopes q = Y / sqrt(H) over the block: gamma = 90 - atan q falls
+    // as q grows, and q grows with Y and, below the source, falls with H.
+    const double most = yHigh / (yHigh > 0 ? rootNearH_[from] : rootFarH_[to - 1]);
+    const double least = yLow / (yLow > 0 ? rootFarH_[to - 1] : rootNearH_[from]);
+    if (least > outsideFirst_ || most < outsideLast_) {
+      settle(2, 0);
+      return;
+    }
+    const bool outside = most > mayBeOutsideFirst_ || least < mayBeOutsideLast_;
+    // A cell more on either side covers the rounding of the slopes.
+    lowCell = CellOfSlope(most, lowCell);
+    highCell = CellOfSlope(least, highCell);
+    const int first = std::max(lowCell - 1, 0), last = std::min(highCell + 1, lastCell);
+    for (int side = both ? 2 : 0; side < (both ? 3 : 2); ++side) {
+      const double dark = RangeDark(side, first, last);
+      const double lit = outside ? 0.0 : RangeLit(side, first, last);
+      for (int a = from; a < to; ++a) {
+        const int grey = yNear2 + nearH_[a] >= dark ? 0 : yFar2 + farH_[a] <= lit ? 255 : kOpen;
+        if (side != 0 && a < rightTo) settled_[kPreviewSourceColumn + a] = grey;
+        if (side != 1 && a > 0) settled_[kPreviewSourceColumn - a] = grey;
       }
     }
-    for (int a = from; a < to; ++a) {
-      settled_[column(a)] = yNear2 + nearH(a) >= dark ? 0 : yFar2 + farH(a) <= lit ? 255 : kOpen;
-    }
   };
-  settleBlock(2, 0, 1, 1);
-  for (int from = 1; from < kPreviewWidth - kPreviewSourceColumn; from += kSettleBlock)
-    settleBlock(1, from, std::min(from + kSettleBlock, kPreviewWidth - kPreviewSourceColumn), 1);
+  settleBlock(0, 1);
   for (int from = 1; from <= kPreviewSourceColumn; from += kSettleBlock)
-    settleBlock(0, from, std::min(from + kSettleBlock, kPreviewSourceColumn + 1), -1);
+    settleBlock(from, std::min(from + kSettleBlock, kPreviewSourceColumn + 1));
 }
 
 void WholePreviewEvaluator::KernelRow(int i) {

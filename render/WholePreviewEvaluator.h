@@ -124,6 +124,9 @@ class WholePreviewEvaluator {
   double RangeLit(int side, int first, int last) const;
   // The gamma cell of an angle in [v.front(), v.back()].
   int CellOf(double gamma) const;
+  // The cell whose angles the slope q = Y / sqrt(H) reads, found from
+  // `cell` on (gamma = 90 - atan q falls as q grows).
+  int CellOfSlope(double q, int cell) const;
 
   WholePreviewKernelFunction kernel_;
   double d_;
@@ -142,6 +145,16 @@ class WholePreviewEvaluator {
   int preciseEvaluations_ = 0;
   std::array<RangeTable, kSides> ranges_;
   double darkDistance2_ = 0;  // from which every pixel is proved 0
+  // tan(90 - v) of each vertical angle v but the last, falling: a
+  // sub-position whose slope q is at most that reads v or beyond.
+  std::vector<double> cellSlope_;
+  // Slopes beyond which a sub-position surely lies past the first (or last)
+  // vertical angle, and those beyond which it may: +-infinity where the
+  // angles reach 0 (or 180).
+  double outsideFirst_ = 0, mayBeOutsideFirst_ = 0, outsideLast_ = 0, mayBeOutsideLast_ = 0;
+  // X^2 + d at the edges of column |j| = a nearer to and farther from the
+  // source, and their square roots.
+  std::array<double, kPreviewSourceColumn + 1> nearH_{}, farH_{}, rootNearH_{}, rootFarH_{};
 
   // Sub-columns of the single-sample pixels (x = 0..399), and of those with
   // reach c >= 1: multiFirst_[c] is the first column j with such pixels,

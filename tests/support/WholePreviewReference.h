@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "photometric/PhotometricData.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 
 template <class Real>
 class BasicWholeReferencePreview {
@@ -95,6 +97,30 @@ class BasicWholeReferencePreview {
     if (sum > 255) sum = 255;
     if (!(sum >= 0)) sum = 0;
     return static_cast<std::uint8_t>(std::nearbyint(sum));
+  }
+
+  // A whole pass into `bitmap` with its progress display and copies to
+  // `window`, as the tool's pass does it.
+  void Pass(TBitmap& bitmap, TCanvas& window) const {
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clLime;
+    canvas.Brush.Style = bsClear;
+    canvas.Font.Color = clWhite;
+    for (int i = -50; i <= 449; ++i) {
+      std::uint8_t* row = bitmap.ScanLine(i + 50);
+      for (int j = -200; j <= 199; ++j) {
+        const std::uint8_t grey = Grey(j + 200, i + 50);
+        row[3 * (j + 200)] = row[3 * (j + 200) + 1] = row[3 * (j + 200) + 2] = grey;
+      }
+      if (i % 20 == 19) {
+        canvas.MoveTo(0, i + 51);
+        canvas.LineTo(400, i + 51);
+        canvas.TextOut(315, 456, "Created by Tellun");
+        window.Draw(420, 0, bitmap);
+      }
+    }
+    canvas.TextOut(315, 456, "Created by Tellun");
+    window.Draw(420, 0, bitmap);
   }
 
   // The grey values, row by row from the top.
