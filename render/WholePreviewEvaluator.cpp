@@ -26,6 +26,10 @@ constexpr double kAngleSlack = 1e-9;
 // Degrees added on either side of the angles a block of pixels can read.
 constexpr double kBoundSlack = 1e-6;
 constexpr int kSettleBlock = 8;
+// A pixel at offsets (i, j) has one sub-position where |i| or |j| reaches
+// this: i^2 + j^2 >= 2500 > 2491.
+constexpr int kSeveralWithin = 50;
+static_assert(kSeveralWithin * kSeveralWithin >= 2491);
 // Buckets per gamma cell for the kernel's search of the cell.
 constexpr int kBucketsPerCell = 4;
 constexpr int kMostBuckets = 1 << 14;
@@ -35,20 +39,21 @@ double ReadValue(double value) {
   return std::clamp(value, 0.0, kLargestValue);
 }
 
-// D beyond which a sub-position lit by at most `light` (candela times the
-// gain) gives 255 (1 - e^(-E/50)) below 1/2 - kSettleMargin; 0 for no light.
-double DarkDistance2(long double light) {
-  if (!(light > 0)) return 0.0;
-  const long double eCut = -50 * std::log1p(-(0.5L - kSettleMargin) / 255);
-  return static_cast<double>(std::exp((std::log(light) - std::log(eCut)) * 2 / 3) * (1 + kSettleMargin));
+// D beyond which a sub-position lit by at most `candela` times e^logGain
+// gives 255 (1 - e^(-E/50)) below 1/2 - kSettleMargin; 0 for no light. In
+// double precision: its error is far inside the margin.
+double DarkDistance2(double candela, double logGain) {
+  if (!(candela > 0)) return 0.0;
+  static const double logCut = std::log(static_cast<double>(-50 * std::log1p(-(0.5L - kSettleMargin) / 255)));
+  return std::exp((std::log(candela) + logGain - logCut) * 2 / 3) * static_cast<double>(1 + kSettleMargin);
 }
 
-// D up to which a sub-position lit by at least `light` gives more than
+// D up to which a sub-position lit by at least that gives more than
 // 254.5 + kSettleMargin; 0 (no D) for no light.
-double LitDistance2(long double light) {
-  if (!(light > 0)) return 0.0;
-  const long double eCut = 50 * std::log(255 / (0.5L - kSettleMargin));
-  return static_cast<double>(std::exp((std::log(light) - std::log(eCut)) * 2 / 3) * (1 - kSettleMargin));
+double LitDistance2(double candela, double logGain) {
+  if (!(candela > 0)) return 0.0;
+  static const double logCut = std::log(static_cast<double>(50 * std::log(255 / (0.5L - kSettleMargin))));
+  return std::exp((std::log(candela) + logGain - logCut) * 2 / 3) * static_cast<double>(1 - kSettleMargin);
 }
 
 std::uint8_t GreyOf(double sum) {
@@ -92,16 +97,22 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
 
   // The sub-columns: those of single-sample pixels, then for each reach c
   // those of the columns whose pixels on the source's row have at least it.
-  for (int x = 0; x < kPreviewWidth; ++x) single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+    singleH_[x] = single_[x].h;
+    singleR_[x] = single_[x].r;
+    profileAt_[x] = static_cast<double>(x) * gammaCount_;
+  }
+  profiles_.resize(static_cast<std::size_t>(kPreviewWidth) * gammaCount_ + 1, 0.0);
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
     while (PreviewSubSampleReach(0, reach + 1) >= c) ++reach;
     const int n = 2 * c + 1;
     multiFirst_[c] = -reach;
     multiOffset_[c] = static_cast<int>(multi_.size());
-    for (int j = -reach; j <= reach; ++j)
-      for (int f = -c; f <= c; ++f) multi_.push_back(SubColumnAt(j, f, n));
+    multi_.resize(multi_.size() + static_cast<std::size_t>((2 * reach + 1) * n));
   }
+  multiMade_.assign(multi_.size(), false);
 
   // The gamma cells and the kernel's search of them.
   const int cells = gammaCount_ - 1;
@@ -134,6 +145,13 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
     table_.gammaLast = last;
     table_.bucketScale = scale;
     table_.lastBucket = buckets - 1;
+    // Angles first + k * step, each exactly so, find their cell by division.
+    const double step = (last - first) / cells;
+    bool uniform = true;
+    for (int k = 0; k <= cells; ++k) uniform = uniform && vertical_[k] == first + k * step;
+    table_.uniform = uniform;
+    table_.inverseStep = 1 / step;
+    table_.lastCell = cells - 1;
     table_.gain = gain_;
     table_.steps = steps;
     table_.nearFirst = first > 0 ? first : -kInfinity;
@@ -165,7 +183,8 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
                                            std::vector<bool>(static_cast<std::size_t>(planeCount_), true)};
   double largest = 0;
   for (double v : values_) largest = std::max(largest, v);
-  darkDistance2_ = DarkDistance2(static_cast<long double>(largest) * gain_);
+  const double logGain = b / 2.0;
+  darkDistance2_ = DarkDistance2(largest, logGain);
   for (int a = 0; a <= kPreviewSourceColumn; ++a) {
     const double xNear = std::max(a - 0.5, 0.0) / 10, xFar = (a + 0.5) / 10;
     nearH_[a] = xNear * xNear + d_;
@@ -182,21 +201,27 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
   outsideLast_ = last < 180 ? slopeAt(last + kBoundSlack) : -kInfinity;
   mayBeOutsideLast_ = last < 180 ? slopeAt(last - kBoundSlack) : -kInfinity;
   const int levels = cells >= 1 ? std::bit_width(static_cast<unsigned>(cells)) : 0;
+  std::vector<double> allMost, allLeast;  // over every plane, for the tolerance
   for (int side = 0; side < kSides && cells >= 1; ++side) {
     RangeTable& range = ranges_[side];
     range.dark.assign(static_cast<std::size_t>(levels), std::vector<double>(static_cast<std::size_t>(cells)));
     range.lit.assign(static_cast<std::size_t>(levels), std::vector<double>(static_cast<std::size_t>(cells)));
-    for (int k = 0; k < cells; ++k) {
-      double most = 0, least = kInfinity;
-      for (int p = 0; p < planeCount_; ++p) {
-        if (!sides[side][p]) continue;
-        for (int v = k; v <= k + 1; ++v) {
-          most = std::max(most, values_[p * gammaCount_ + v]);
-          least = std::min(least, values_[p * gammaCount_ + v]);
-        }
+    std::vector<double> most(static_cast<std::size_t>(cells), 0.0), least(static_cast<std::size_t>(cells), kInfinity);
+    for (int p = 0; p < planeCount_; ++p) {
+      if (!sides[side][p]) continue;
+      const double* plane = values_.data() + static_cast<std::ptrdiff_t>(p) * gammaCount_;
+      for (int k = 0; k < cells; ++k) {
+        most[k] = std::max({most[k], plane[k], plane[k + 1]});
+        least[k] = std::min({least[k], plane[k], plane[k + 1]});
       }
-      range.dark[0][k] = DarkDistance2(static_cast<long double>(most) * gain_);
-      range.lit[0][k] = LitDistance2(static_cast<long double>(least) * gain_);
+    }
+    for (int k = 0; k < cells; ++k) {
+      range.dark[0][k] = DarkDistance2(most[k], logGain);
+      range.lit[0][k] = LitDistance2(least[k], logGain);
+    }
+    if (side == kSides - 1) {
+      allMost = std::move(most);
+      allLeast = std::move(least);
     }
     for (int level = 1; level < levels; ++level) {
       const int half = 1 << (level - 1);
@@ -219,13 +244,11 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
   const long double most = static_cast<long double>(gain_) / (50 * std::pow(static_cast<long double>(d_), 1.5L));
   long double angleTerm = 0;
   for (int k = 0; k < cells; ++k) {
-    long double lo = kInfinity, hi = 0;
-    for (int p = 0; p < planeCount_; ++p) {
-      lo = std::min<long double>({lo, values_[p * gammaCount_ + k], values_[p * gammaCount_ + k + 1]});
-      hi = std::max<long double>({hi, values_[p * gammaCount_ + k], values_[p * gammaCount_ + k + 1]});
-    }
+    const long double lo = allLeast[k], hi = allMost[k];
     const long double slope = lo * most >= 1 ? 1 / (std::numbers::e_v<long double> * lo) : most * std::exp(-most * lo);
-    const long double dt = kAngleError / (vertical_[k + 1] - vertical_[k]) + 1e-14L;
+    // t may also differ by the rounding of its division (or of its
+    // product with the inverse step: some 180 units in the last place of 1).
+    const long double dt = kAngleError / (vertical_[k + 1] - vertical_[k]) + 1e-13L;
     angleTerm = std::max(angleTerm, std::min(1.0L, (hi - lo) * slope * dt));
   }
   tolerance_ = static_cast<double>(2e-9L + 255 * (1e-12L + angleTerm));
@@ -310,7 +333,13 @@ double WholePreviewEvaluator::PreciseSumAt(int i, int j) const {
 }
 
 const WholePreviewEvaluator::SubColumn* WholePreviewEvaluator::SubColumnsOf(int j, int c) const {
-  return multi_.data() + multiOffset_[c] + (j - multiFirst_[c]) * (2 * c + 1);
+  const int n = 2 * c + 1;
+  const std::size_t at = static_cast<std::size_t>(multiOffset_[c] + (j - multiFirst_[c]) * n);
+  if (!multiMade_[at]) {
+    for (int f = -c; f <= c; ++f) multi_[at + static_cast<std::size_t>(f + c)] = SubColumnAt(j, f, n);
+    multiMade_[at] = true;
+  }
+  return multi_.data() + at;
 }
 
 double WholePreviewEvaluator::RangeDark(int side, int first, int last) const {
@@ -377,6 +406,19 @@ void WholePreviewEvaluator::SettleRow(int i) {
     for (int side = both ? 2 : 0; side < (both ? 3 : 2); ++side) {
       const double dark = RangeDark(side, first, last);
       const double lit = outside ? 0.0 : RangeLit(side, first, last);
+      // The distances grow with a: the block at once where its ends agree.
+      if (yNear2 + nearH_[from] >= dark) {
+        settle(side, 0);
+        continue;
+      }
+      if (yFar2 + farH_[to - 1] <= lit) {
+        settle(side, 255);
+        continue;
+      }
+      if (yNear2 + nearH_[to - 1] < dark && yFar2 + farH_[from] > lit) {
+        settle(side, kOpen);
+        continue;
+      }
       for (int a = from; a < to; ++a) {
         const int grey = yNear2 + nearH_[a] >= dark ? 0 : yFar2 + farH_[a] <= lit ? 255 : kOpen;
         if (side != 0 && a < rightTo) settled_[kPreviewSourceColumn + a] = grey;
@@ -389,55 +431,84 @@ void WholePreviewEvaluator::SettleRow(int i) {
     settleBlock(from, std::min(from + kSettleBlock, kPreviewSourceColumn + 1));
 }
 
+void WholePreviewEvaluator::MakeProfiles(int from, int to) {
+  for (int x = from; x < to; ++x) {
+    if (profileMade_[x]) continue;
+    profileMade_[x] = true;
+    const SubColumn& column = single_[x];
+    const double* p0 = values_.data() + static_cast<std::ptrdiff_t>(column.plane0);
+    const double* p1 = values_.data() + static_cast<std::ptrdiff_t>(column.plane1);
+    double* profile = profiles_.data() + static_cast<std::ptrdiff_t>(profileAt_[x]);
+    const double w = column.w, keep = 1 - w;
+    for (int k = 0; k < gammaCount_; ++k) profile[k] = keep * p0[k] + w * p1[k];
+  }
+}
+
 void WholePreviewEvaluator::KernelRow(int i) {
+  // Runs of open pixels with one sub-position, each read straight from the
+  // columns' tables with the row's height.
+  const double rowY = SubRowAt(i, 0, 1);
   std::size_t total = 0;
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    if (settled_[x] != kOpen) continue;
-    const int n = 2 * (reach_[x] = PreviewSubSampleReach(i, x - kPreviewSourceColumn)) + 1;
-    total += static_cast<std::size_t>(n * n);
+  // Pixels have several sub-positions only within 50 pixels of the one
+  // opposite the source.
+  const bool several = std::abs(i) < kSeveralWithin;
+  constexpr int kNearFrom = kPreviewSourceColumn - kSeveralWithin + 1, kNearTo = kPreviewSourceColumn + kSeveralWithin;
+  std::fill(reach_.begin() + kNearFrom, reach_.begin() + kNearTo, 0);
+  if (several) {
+    for (int x = kNearFrom; x < kNearTo; ++x) {
+      if (settled_[x] != kOpen) continue;
+      const int c = reach_[x] = PreviewSubSampleReach(i, x - kPreviewSourceColumn);
+      total += static_cast<std::size_t>((2 * c + 1) * (2 * c + 1)) * (c > 0);
+    }
+  }
+  for (int x = 0; x < kPreviewWidth;) {
+    if (settled_[x] != kOpen || reach_[x] != 0) {
+      ++x;
+      continue;
+    }
+    int end = x + 1;
+    while (end < kPreviewWidth && settled_[end] == kOpen && reach_[end] == 0) ++end;
+    MakeProfiles(x, end);
+    kernel_(table_,
+            {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x, nullptr,
+             profiles_.data(), end - x},
+            singleOut_.data() + x);
+    for (; x < end; ++x) sums_[x] = singleOut_[x] * 255;
   }
   if (total == 0) return;
+
+  // Open pixels with several: all their sub-positions in one batch.
   if (batchY_.size() < total) {
     for (std::vector<double>* v : {&batchY_, &batchH_, &batchR_, &batchW_, &batch0_, &batch1_, &batchOut_})
       v->resize(total);
   }
   std::size_t k = 0;
-  const auto put = [&](double y, const SubColumn& column) {
-    batchY_[k] = y;
-    batchH_[k] = column.h;
-    batchR_[k] = column.r;
-    batchW_[k] = column.w;
-    batch0_[k] = column.plane0;
-    batch1_[k] = column.plane1;
-    ++k;
-  };
-  const double rowY = SubRowAt(i, 0, 1);
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    if (settled_[x] != kOpen) continue;
+  for (int x = kNearFrom; x < kNearTo; ++x) {
     const int c = reach_[x];
-    if (c == 0) {
-      put(rowY, single_[x]);
-      continue;
-    }
+    if (settled_[x] != kOpen || c == 0) continue;
     const int n = 2 * c + 1;
     const SubColumn* columns = SubColumnsOf(x - kPreviewSourceColumn, c);
     for (int e = -c; e <= c; ++e) {
       const double y = SubRowAt(i, e, n);
-      for (int f = 0; f < n; ++f) put(y, columns[f]);
+      for (int f = 0; f < n; ++f, ++k) {
+        batchY_[k] = y;
+        batchH_[k] = columns[f].h;
+        batchR_[k] = columns[f].r;
+        batchW_[k] = columns[f].w;
+        batch0_[k] = columns[f].plane0;
+        batch1_[k] = columns[f].plane1;
+      }
     }
   }
   kernel_(table_,
-          {batchY_.data(), batchH_.data(), batchR_.data(), batchW_.data(), batch0_.data(), batch1_.data(),
-           static_cast<int>(total)},
+          {batchY_.data(), 0.0, batchH_.data(), batchR_.data(), batchW_.data(), batch0_.data(), batch1_.data(),
+           nullptr, static_cast<int>(total)},
           batchOut_.data());
   const double* out = batchOut_.data();
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    if (settled_[x] != kOpen) continue;
-    const int n = 2 * reach_[x] + 1;
-    if (n == 1) {
-      sums_[x] = *out++ * 255;
-      continue;
-    }
+  for (int x = kNearFrom; x < kNearTo; ++x) {
+    const int c = reach_[x];
+    if (settled_[x] != kOpen || c == 0) continue;
+    const int n = 2 * c + 1;
     double sum = 0.0;
     for (int q = 0; q < n * n; ++q) sum += out[q];
     out += n * n;
@@ -445,14 +516,14 @@ void WholePreviewEvaluator::KernelRow(int i) {
   }
 }
 
+// Without branches, so that a row goes through at the processor's pace.
 inline int WholePreviewEvaluator::GreyOfFastSum(double sum) const {
-  if (std::isnan(sum)) return kPrecise;
   double held = sum <= 255.0 ? sum : 255.0;
-  if (!(held >= 0.0)) held = 0.0;
+  held = held >= 0.0 ? held : 0.0;
   const int whole = static_cast<int>(held);
   const double fraction = held - whole;
-  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
-  return whole + (fraction > 0.5);
+  const bool near = std::abs(fraction - 0.5) <= tolerance_;
+  return near || std::isnan(sum) ? kPrecise : whole + (fraction > 0.5);
 }
 
 void WholePreviewEvaluator::FastSums(int y, double* sums) {
@@ -473,13 +544,17 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const int i = y - kPreviewSourceRow;
   SettleRow(i);
   if (usesKernel_) KernelRow(i);
+  int precise = 0;
   for (int x = 0; x < kPreviewWidth; ++x) {
-    int grey = settled_[x];
-    if (grey == kOpen && usesKernel_) grey = GreyOfFastSum(sums_[x]);
-    if (grey == kOpen || grey == kPrecise) {
-      grey = GreyOf(PreciseSumAt(i, x - kPreviewSourceColumn));
-      ++preciseEvaluations_;
-    }
+    const int grey = settled_[x] != kOpen ? settled_[x] : usesKernel_ ? GreyOfFastSum(sums_[x]) : kPrecise;
+    precise += grey == kPrecise;
     bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = static_cast<std::uint8_t>(grey);
+  }
+  if (precise == 0) return;
+  for (int x = 0; x < kPreviewWidth; ++x) {
+    if (settled_[x] != kOpen || (usesKernel_ && GreyOfFastSum(sums_[x]) != kPrecise)) continue;
+    const std::uint8_t grey = GreyOf(PreciseSumAt(i, x - kPreviewSourceColumn));
+    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = grey;
+    ++preciseEvaluations_;
   }
 }

@@ -100,7 +100,7 @@ class WholePreviewEvaluator {
   double SubRowAt(int i, int e, int n) const;
   double IntensityAt(const SubColumn& column, double gamma) const;
   double PreciseSumAt(int i, int j) const;
-  // The sub-columns of pixel column j with reach c >= 1 (from the cache).
+  // The sub-columns of pixel column j with reach c >= 1, made on first use.
   const SubColumn* SubColumnsOf(int j, int c) const;
 
   // Settles the row's columns: settled_[x] becomes 0 or 255 where the
@@ -160,11 +160,22 @@ class WholePreviewEvaluator {
   // reach c >= 1: multiFirst_[c] is the first column j with such pixels,
   // multiOffset_[c] where they start in multi_.
   std::array<SubColumn, kPreviewWidth> single_;
+  // Their H, 1 / sqrt(H) and the offset of each one's values in profiles_
+  // (x times the number of vertical angles), for the kernel; the values
+  // themselves, its two planes blended at each vertical angle, made when a
+  // pass first needs them.
+  std::array<double, kPreviewWidth> singleH_{}, singleR_{}, profileAt_{};
+  std::vector<double> profiles_;
+  std::array<bool, kPreviewWidth> profileMade_{};
+  void MakeProfiles(int from, int to);
+  // Made when first read (multiMade_ at a column's first sub-column).
   std::array<int, kPreviewMaxReach + 1> multiFirst_{}, multiOffset_{};
-  std::vector<SubColumn> multi_;
+  mutable std::vector<SubColumn> multi_;
+  mutable std::vector<bool> multiMade_;
 
   std::array<int, kPreviewWidth> settled_{};
   std::array<int, kPreviewWidth> reach_{};
   std::array<double, kPreviewWidth> sums_{};
   std::vector<double> batchY_, batchH_, batchR_, batchW_, batch0_, batch1_, batchOut_;
+  std::array<double, kPreviewWidth> singleOut_{};
 };

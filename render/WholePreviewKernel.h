@@ -7,12 +7,14 @@
 // This header is also included by translation units built for wider vector
 // units than the baseline, so it declares plain data and functions only.
 
-// The distribution as the kernel reads it. Gamma cells k = 0 .. cellCount-1
+// The distribution as the kernel reads it. Gamma cells k = 0 .. lastCell
 // run from cellStart[k] to the next vertical angle; cellEnd[k] is that angle,
-// +infinity for the last cell, so that no search passes it. The cell of an
-// angle g lies at or above bucketCell[b] of its bucket
-// b = (g - gammaFirst) * bucketScale (held in 0..lastBucket) and is found by
-// at most `steps` steps to the next cell. `values` holds the candela table
+// +infinity for the last cell, so that no search passes it. Where the
+// vertical angles are `uniform`, gammaFirst + k / inverseStep, the cell of
+// an angle g and the fraction t of the way across it come from
+// (g - gammaFirst) * inverseStep; else its cell lies at or above
+// bucketCell[b] of its bucket b = (g - gammaFirst) * bucketScale (held in
+// 0..lastBucket) and is found by at most `steps` steps to the next cell. `values` holds the candela table
 // (read as render/WholePreviewEvaluator.h says), plane by plane, the
 // vertical angles of a plane one after the other; one padding value follows
 // the last. `gain` is the brightness' factor on every value.
@@ -26,6 +28,9 @@ struct WholePreviewTable {
   double gammaLast;
   double bucketScale;
   double lastBucket;
+  bool uniform;
+  double inverseStep;
+  double lastCell;
   double gain;
   int steps;
   // A sub-position whose angle lies within `slack` of nearFirst or nearLast,
@@ -39,14 +44,18 @@ struct WholePreviewTable {
 };
 
 // One batch of `count` sub-positions, each given by
-//   y[k]: its height below the source, in units of length (10 pixels);
+//   y[k]: its height below the source, in units of length (10 pixels), or
+//         `rowY` for every one where y is null;
 //   h[k]: X^2 + d, the squared horizontal distance across plus the squared
 //         distance of the source from the wall;
 //   r[k]: 1 / sqrt(h[k]);
 //   w[k]: the weight of the second of the two planes the sub-position reads,
 //         in [0, 1];
 //   plane0[k], plane1[k]: the offsets in `values` of those two planes
-//         (plane index times the number of vertical angles), as doubles.
+//         (plane index times the number of vertical angles), as doubles;
+//   or, where `profile` is not null, plane0[k] the offset in it of the
+//         sub-position's column's values, both planes already blended there
+//         for each vertical angle (w and plane1 are not read).
 // `out[k]` becomes 1 - e^(-E/50), E = I / D^1.5 the illuminance term of the
 // sub-position (D = y^2 + h, I the gain times the table read bilinearly at
 // its C plane and its angle gamma from the downward vertical, 0 outside the
@@ -56,11 +65,13 @@ struct WholePreviewTable {
 // of the same formulas (1-ulp library functions); it is not bit-exact.
 struct WholePreviewBatch {
   const double* y;
+  double rowY;
   const double* h;
   const double* r;
   const double* w;
   const double* plane0;
   const double* plane1;
+  const double* profile;
   int count;
 };
 
