@@ -104,6 +104,27 @@ int PreviewSubSampleReach(int i, int j) {
   return static_cast<int>(std::nearbyint(25.0 / std::sqrt(static_cast<double>(m))));
 }
 
+void PreviewGreysOfFastSums(const double* sums, int count, double tolerance, int* greys) {
+  const __m128d top = _mm_set1_pd(255.0), half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
+  const __m128d limit = _mm_set1_pd(tolerance);
+  int k = 0;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d s = _mm_loadu_pd(sums + k);
+    const __m128d held = _mm_max_pd(_mm_min_pd(s, top), _mm_setzero_pd());  // NaN to 255
+    const __m128i whole = _mm_cvttpd_epi32(held);
+    const __m128d fraction = _mm_sub_pd(held, _mm_cvtepi32_pd(whole));
+    const __m128d near = _mm_or_pd(_mm_cmple_pd(_mm_andnot_pd(sign, _mm_sub_pd(fraction, half)), limit),
+                                   _mm_cmpunord_pd(s, s));
+    const __m128d up = _mm_cmpgt_pd(fraction, half);
+    // The 64-bit masks' low words as two 32-bit lanes; a mask is -1.
+    const __m128i nearLanes = _mm_shuffle_epi32(_mm_castpd_si128(near), 0x08);
+    const __m128i upLanes = _mm_shuffle_epi32(_mm_castpd_si128(up), 0x08);
+    const __m128i grey = _mm_or_si128(_mm_sub_epi32(whole, upLanes), nearLanes);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(greys + k), grey);
+  }
+  for (; k < count; ++k) greys[k] = PreviewGreyOfFastSum(sums[k], tolerance);
+}
+
 std::span<const PreviewKernel> PreviewKernels() { return kKernels; }
 
 const PreviewKernel& BestPreviewKernel() {
@@ -375,16 +396,7 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
   });
 }
 
-// Without branches, so that a run of open pixels goes through at the
-// processor's pace.
-inline int PreviewEvaluator::GreyOfFastSum(double sum) const {
-  double held = sum <= 255.0 ? sum : 255.0;
-  held = held >= 0.0 ? held : 0.0;
-  const int whole = static_cast<int>(held);
-  const double fraction = held - whole;
-  const bool near = std::abs(fraction - 0.5) <= tolerance_;
-  return near || std::isnan(sum) ? kPrecise : whole + (fraction > 0.5);
-}
+inline int PreviewEvaluator::GreyOfFastSum(double sum) const { return PreviewGreyOfFastSum(sum, tolerance_); }
 
 namespace {
 
@@ -432,7 +444,7 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
     if (run.grey != kUnsettled) {
       std::fill(greys_.begin() + run.from, greys_.begin() + run.to, run.grey);
     } else if (usesKernel_) {
-      for (int a = run.from; a < run.to; ++a) greys_[a] = GreyOfFastSum(half_[a]);
+      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys_.data() + run.from);
       for (int a = run.from; a < run.to; ++a) precise += greys_[a] == kPrecise;
     } else {
       for (int a = run.from; a < run.to; ++a) {
@@ -446,12 +458,13 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       }
     }
   }
-  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200).
-  std::uint8_t* right = bgr + 3 * kPreviewSourceColumn;
+  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200), into a line of
+  // their own first: stores through the row's bytes could alias anything.
+  std::array<std::uint8_t, kPreviewWidth> line;
   for (int a = 0; a < kPreviewWidth - kPreviewSourceColumn; ++a)
-    right[3 * a] = right[3 * a + 1] = right[3 * a + 2] = static_cast<std::uint8_t>(greys_[a]);
-  for (int a = 1; a <= kPreviewSourceColumn; ++a)
-    right[-3 * a] = right[1 - 3 * a] = right[2 - 3 * a] = static_cast<std::uint8_t>(greys_[a]);
+    line[kPreviewSourceColumn + a] = static_cast<std::uint8_t>(greys_[a]);
+  for (int a = 1; a <= kPreviewSourceColumn; ++a) line[kPreviewSourceColumn - a] = static_cast<std::uint8_t>(greys_[a]);
+  PutPreviewGreys(line.data(), kPreviewWidth, bgr);
   if (precise == 0) return;
   const auto put = [bgr](int j, int grey) {
     std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);

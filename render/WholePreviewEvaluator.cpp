@@ -101,9 +101,9 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
     single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
     singleH_[x] = single_[x].h;
     singleR_[x] = single_[x].r;
-    profileAt_[x] = static_cast<double>(x) * gammaCount_;
+    profileAt_[x] = x;
   }
-  profiles_.resize(static_cast<std::size_t>(kPreviewWidth) * gammaCount_ + 1, 0.0);
+  profiles_.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
     while (PreviewSubSampleReach(0, reach + 1) >= c) ++reach;
@@ -438,9 +438,9 @@ void WholePreviewEvaluator::MakeProfiles(int from, int to) {
     const SubColumn& column = single_[x];
     const double* p0 = values_.data() + static_cast<std::ptrdiff_t>(column.plane0);
     const double* p1 = values_.data() + static_cast<std::ptrdiff_t>(column.plane1);
-    double* profile = profiles_.data() + static_cast<std::ptrdiff_t>(profileAt_[x]);
+    double* profile = profiles_.get() + x;
     const double w = column.w, keep = 1 - w;
-    for (int k = 0; k < gammaCount_; ++k) profile[k] = keep * p0[k] + w * p1[k];
+    for (int k = 0; k < gammaCount_; ++k) profile[k * kPreviewWidth] = keep * p0[k] + w * p1[k];
   }
 }
 
@@ -471,7 +471,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
     MakeProfiles(x, end);
     kernel_(table_,
             {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x, nullptr,
-             profiles_.data(), end - x},
+             profiles_.get(), kPreviewWidth, end - x},
             singleOut_.data() + x);
     for (; x < end; ++x) sums_[x] = singleOut_[x] * 255;
   }
@@ -502,7 +502,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
   }
   kernel_(table_,
           {batchY_.data(), 0.0, batchH_.data(), batchR_.data(), batchW_.data(), batch0_.data(), batch1_.data(),
-           nullptr, static_cast<int>(total)},
+           nullptr, 1, static_cast<int>(total)},
           batchOut_.data());
   const double* out = batchOut_.data();
   for (int x = kNearFrom; x < kNearTo; ++x) {
@@ -516,15 +516,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
   }
 }
 
-// Without branches, so that a row goes through at the processor's pace.
-inline int WholePreviewEvaluator::GreyOfFastSum(double sum) const {
-  double held = sum <= 255.0 ? sum : 255.0;
-  held = held >= 0.0 ? held : 0.0;
-  const int whole = static_cast<int>(held);
-  const double fraction = held - whole;
-  const bool near = std::abs(fraction - 0.5) <= tolerance_;
-  return near || std::isnan(sum) ? kPrecise : whole + (fraction > 0.5);
-}
+inline int WholePreviewEvaluator::GreyOfFastSum(double sum) const { return PreviewGreyOfFastSum(sum, tolerance_); }
 
 void WholePreviewEvaluator::FastSums(int y, double* sums) {
   if (!usesKernel_) throw std::logic_error("this distribution takes the precise evaluation only");
@@ -545,11 +537,20 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   SettleRow(i);
   if (usesKernel_) KernelRow(i);
   int precise = 0;
+  // Settled pixels take their value, open ones their fast sum's (or
+  // kPrecise); the sums of settled ones are left from before and unread.
+  // Into a line of its own first: stores through the row's bytes could
+  // alias anything, which would make every pixel reload what it reads.
+  const int open = usesKernel_ ? 0 : kPrecise;
+  std::array<int, kPreviewWidth> fast;
+  PreviewGreysOfFastSums(sums_.data(), kPreviewWidth, tolerance_, fast.data());
+  std::array<std::uint8_t, kPreviewWidth> line;
   for (int x = 0; x < kPreviewWidth; ++x) {
-    const int grey = settled_[x] != kOpen ? settled_[x] : usesKernel_ ? GreyOfFastSum(sums_[x]) : kPrecise;
+    const int grey = settled_[x] != kOpen ? settled_[x] : fast[x] | open;
     precise += grey == kPrecise;
-    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = static_cast<std::uint8_t>(grey);
+    line[x] = static_cast<std::uint8_t>(grey);
   }
+  PutPreviewGreys(line.data(), kPreviewWidth, bgr);
   if (precise == 0) return;
   for (int x = 0; x < kPreviewWidth; ++x) {
     if (settled_[x] != kOpen || (usesKernel_ && GreyOfFastSum(sums_[x]) != kPrecise)) continue;

@@ -55,6 +55,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "photometric/PhotometricData.h"
@@ -161,11 +162,12 @@ class WholePreviewEvaluator {
   // multiOffset_[c] where they start in multi_.
   std::array<SubColumn, kPreviewWidth> single_;
   // Their H, 1 / sqrt(H) and the offset of each one's values in profiles_
-  // (x times the number of vertical angles), for the kernel; the values
-  // themselves, its two planes blended at each vertical angle, made when a
-  // pass first needs them.
+  // (x), for the kernel; the values themselves, its two planes blended at
+  // each vertical angle, made when a pass first needs them: angle by angle,
+  // the columns side by side, so that neighbouring pixels, which read
+  // nearly the same angles, read nearby values.
   std::array<double, kPreviewWidth> singleH_{}, singleR_{}, profileAt_{};
-  std::vector<double> profiles_;
+  std::unique_ptr<double[]> profiles_;  // left unset until made: most passes read few
   std::array<bool, kPreviewWidth> profileMade_{};
   void MakeProfiles(int from, int to);
   // Made when first read (multiMade_ at a column's first sub-column).

@@ -54,8 +54,9 @@ struct WholePreviewTable {
 //   plane0[k], plane1[k]: the offsets in `values` of those two planes
 //         (plane index times the number of vertical angles), as doubles;
 //   or, where `profile` is not null, plane0[k] the offset in it of the
-//         sub-position's column's values, both planes already blended there
-//         for each vertical angle (w and plane1 are not read).
+//         sub-position's column's value at the first vertical angle, both
+//         planes already blended there, the value at each next angle
+//         `profileStride` further on (w and plane1 are not read).
 // `out[k]` becomes 1 - e^(-E/50), E = I / D^1.5 the illuminance term of the
 // sub-position (D = y^2 + h, I the gain times the table read bilinearly at
 // its C plane and its angle gamma from the downward vertical, 0 outside the
@@ -72,6 +73,7 @@ struct WholePreviewBatch {
   const double* plane0;
   const double* plane1;
   const double* profile;
+  int profileStride;
   int count;
 };
 

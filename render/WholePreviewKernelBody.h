@@ -45,9 +45,10 @@ void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& 
     // last place.
     V low, high;
     if constexpr (Profile) {
-      const auto at = Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell);
+      const auto at =
+          Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell * Isa::Splat(batch.profileStride));
       low = Isa::Gather(batch.profile, at);
-      high = Isa::Gather(batch.profile + 1, at);
+      high = Isa::Gather(batch.profile + batch.profileStride, at);
     } else {
       const V w = Lanes::Get(batch.w, k, end, 0.0);
       const auto at0 = Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell);
