@@ -103,6 +103,7 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
     singleR_[x] = single_[x].r;
     profileAt_[x] = x;
   }
+  for (int a = 0; a <= kPreviewSourceColumn; ++a) acrossAt_[a] = kPreviewSourceColumn - a;
   profiles_.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
@@ -461,17 +462,44 @@ void WholePreviewEvaluator::KernelRow(int i) {
       total += static_cast<std::size_t>((2 * c + 1) * (2 * c + 1)) * (c > 0);
     }
   }
+  // Columns 200 + a and 200 - a, both open, share their angles and
+  // distances: runs of such pairs take one evaluation of them for both.
+  std::array<bool, kPreviewWidth> paired{};
+  const auto pairs = [&](int a) {
+    return settled_[kPreviewSourceColumn + a] == kOpen && settled_[kPreviewSourceColumn - a] == kOpen &&
+           reach_[kPreviewSourceColumn + a] == 0;
+  };
+  for (int a = 1; a < kPreviewWidth - kPreviewSourceColumn;) {
+    if (!pairs(a)) {
+      ++a;
+      continue;
+    }
+    int end = a + 1;
+    while (end < kPreviewWidth - kPreviewSourceColumn && pairs(end)) ++end;
+    MakeProfiles(kPreviewSourceColumn + a, kPreviewSourceColumn + end);
+    MakeProfiles(kPreviewSourceColumn - end + 1, kPreviewSourceColumn - a + 1);
+    kernel_(table_,
+            {nullptr, rowY, singleH_.data() + kPreviewSourceColumn + a, singleR_.data() + kPreviewSourceColumn + a,
+             nullptr, profileAt_.data() + kPreviewSourceColumn + a, acrossAt_.data() + a, profiles_.get(),
+             kPreviewWidth, end - a, acrossOut_.data() + a},
+            singleOut_.data() + kPreviewSourceColumn + a);
+    for (; a < end; ++a) {
+      sums_[kPreviewSourceColumn + a] = singleOut_[kPreviewSourceColumn + a] * 255;
+      sums_[kPreviewSourceColumn - a] = acrossOut_[a] * 255;
+      paired[kPreviewSourceColumn + a] = paired[kPreviewSourceColumn - a] = true;
+    }
+  }
   for (int x = 0; x < kPreviewWidth;) {
-    if (settled_[x] != kOpen || reach_[x] != 0) {
+    if (settled_[x] != kOpen || reach_[x] != 0 || paired[x]) {
       ++x;
       continue;
     }
     int end = x + 1;
-    while (end < kPreviewWidth && settled_[end] == kOpen && reach_[end] == 0) ++end;
+    while (end < kPreviewWidth && settled_[end] == kOpen && reach_[end] == 0 && !paired[end]) ++end;
     MakeProfiles(x, end);
     kernel_(table_,
             {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x, nullptr,
-             profiles_.get(), kPreviewWidth, end - x},
+             profiles_.get(), kPreviewWidth, end - x, nullptr},
             singleOut_.data() + x);
     for (; x < end; ++x) sums_[x] = singleOut_[x] * 255;
   }
@@ -502,7 +530,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
   }
   kernel_(table_,
           {batchY_.data(), 0.0, batchH_.data(), batchR_.data(), batchW_.data(), batch0_.data(), batch1_.data(),
-           nullptr, 1, static_cast<int>(total)},
+           nullptr, 1, static_cast<int>(total), nullptr},
           batchOut_.data());
   const double* out = batchOut_.data();
   for (int x = kNearFrom; x < kNearTo; ++x) {

@@ -180,4 +180,7 @@ class WholePreviewEvaluator {
   std::array<double, kPreviewWidth> sums_{};
   std::vector<double> batchY_, batchH_, batchR_, batchW_, batch0_, batch1_, batchOut_;
   std::array<double, kPreviewWidth> singleOut_{};
+  // For |j| = a: the offset of column 200 - a's values in profiles_, and
+  // its shares when evaluated with column 200 + a.
+  std::array<double, kPreviewSourceColumn + 1> acrossAt_{}, acrossOut_{};
 };

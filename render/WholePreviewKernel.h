@@ -56,7 +56,9 @@ struct WholePreviewTable {
 //   or, where `profile` is not null, plane0[k] the offset in it of the
 //         sub-position's column's value at the first vertical angle, both
 //         planes already blended there, the value at each next angle
-//         `profileStride` further on (w and plane1 are not read).
+//         `profileStride` further on (w is not read); and where `mirrorOut`
+//         is not null too, plane1[k] that of the column across the source
+//         (-X, the same H), whose share goes to mirrorOut[k].
 // `out[k]` becomes 1 - e^(-E/50), E = I / D^1.5 the illuminance term of the
 // sub-position (D = y^2 + h, I the gain times the table read bilinearly at
 // its C plane and its angle gamma from the downward vertical, 0 outside the
@@ -75,6 +77,7 @@ struct WholePreviewBatch {
   const double* profile;
   int profileStride;
   int count;
+  double* mirrorOut;
 };
 
 using WholePreviewKernelFunction = void (*)(const WholePreviewTable& table, const WholePreviewBatch& batch,

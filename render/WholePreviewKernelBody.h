@@ -16,7 +16,7 @@ namespace preview_kernel {
 // from their angles; the second stage of EvaluateWholeBatch.
 template <class Isa, bool Uniform, bool Profile>
 void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& batch, int from, int end,
-                       const double* angle, const double* distance2, double* e, double* flag) {
+                       const double* angle, const double* distance2, double* e, double* mirrorE, double* flag) {
   using V = typename Isa::V;
   using Lanes = LanesOf<Isa>;
   constexpr int kLanes = Isa::kLanes;
@@ -49,6 +49,15 @@ void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& 
           Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell * Isa::Splat(batch.profileStride));
       low = Isa::Gather(batch.profile, at);
       high = Isa::Gather(batch.profile + batch.profileStride, at);
+      if (batch.mirrorOut != nullptr) {
+        const auto across =
+            Isa::Truncate(Lanes::Get(batch.plane1, k, end, 0.0) + cell * Isa::Splat(batch.profileStride));
+        V light = (Isa::Splat(1.0) - t) * Isa::Gather(batch.profile, across) +
+                  t * Isa::Gather(batch.profile + batch.profileStride, across);
+        light = Isa::ZeroOutside(light, gamma, Isa::Splat(table.gammaFirst), Isa::Splat(table.gammaLast));
+        const V d = Isa::Load(distance2 + (k - from));
+        Isa::Store(mirrorE + (k - from), light * Isa::Splat(table.gain) / (d * Isa::Sqrt(d)));
+      }
     } else {
       const V w = Lanes::Get(batch.w, k, end, 0.0);
       const auto at0 = Isa::Truncate(Lanes::Get(batch.plane0, k, end, 0.0) + cell);
@@ -75,7 +84,7 @@ void EvaluateWholeBatch(const WholePreviewTable& table, const WholePreviewBatch&
   using Lanes = LanesOf<Isa>;
   constexpr int kLanes = Isa::kLanes;
   constexpr int kChunk = kChunkVectors * kLanes;
-  alignas(64) double angle[kChunk], distance2[kChunk], flag[kChunk], e[kChunk];
+  alignas(64) double angle[kChunk], distance2[kChunk], flag[kChunk], e[kChunk], mirrorE[kChunk];
   const auto illuminances = table.uniform ? (batch.profile != nullptr ? WholeIlluminances<Isa, true, true>
                                                                       : WholeIlluminances<Isa, true, false>)
                                           : (batch.profile != nullptr ? WholeIlluminances<Isa, false, true>
@@ -90,11 +99,17 @@ void EvaluateWholeBatch(const WholePreviewTable& table, const WholePreviewBatch&
       const V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
       Isa::Store(angle + (k - from), Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(180.0)));
     }
-    illuminances(table, batch, from, end, angle, distance2, e, flag);
+    illuminances(table, batch, from, end, angle, distance2, e, mirrorE, flag);
     for (int k = 0; k < end - from; k += kLanes) {
       const V share = Isa::Splat(1.0) -
                       Isa::Exp(Isa::Max(Isa::Load(e + k) * Isa::Splat(-1.0 / 50.0), Isa::Splat(kLeastExponent)));
       Lanes::Put(out + from, k, end - from, share + Isa::Load(flag + k));
+    }
+    if (batch.mirrorOut == nullptr) continue;
+    for (int k = 0; k < end - from; k += kLanes) {
+      const V share = Isa::Splat(1.0) - Isa::Exp(Isa::Max(Isa::Load(mirrorE + k) * Isa::Splat(-1.0 / 50.0),
+                                                          Isa::Splat(kLeastExponent)));
+      Lanes::Put(batch.mirrorOut + from, k, end - from, share + Isa::Load(flag + k));
     }
   }
 }
