@@ -125,6 +125,33 @@ void PreviewGreysOfFastSums(const double* sums, int count, double tolerance, int
   for (; k < count; ++k) greys[k] = PreviewGreyOfFastSum(sums[k], tolerance);
 }
 
+int PreviewLineOfShares(const double* shares, int count, double tolerance, std::uint8_t* line) {
+  const __m128d scale = _mm_set1_pd(255.0), top = _mm_set1_pd(255.0), half = _mm_set1_pd(0.5);
+  const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(tolerance);
+  int precise = 0, k = 0;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d s = _mm_mul_pd(_mm_loadu_pd(shares + k), scale);
+    const __m128d held = _mm_max_pd(_mm_min_pd(s, top), _mm_setzero_pd());  // NaN to 255
+    const __m128i whole = _mm_cvttpd_epi32(held);
+    const __m128d fraction = _mm_sub_pd(held, _mm_cvtepi32_pd(whole));
+    const __m128d near = _mm_or_pd(_mm_cmple_pd(_mm_andnot_pd(sign, _mm_sub_pd(fraction, half)), limit),
+                                   _mm_cmpunord_pd(s, s));
+    const __m128i upLanes = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(fraction, half)), 0x08);
+    const __m128i nearLanes = _mm_shuffle_epi32(_mm_castpd_si128(near), 0x08);
+    const __m128i grey = _mm_or_si128(_mm_sub_epi32(whole, upLanes), nearLanes);
+    const int pair = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(grey, grey), _mm_setzero_si128()));
+    line[k] = static_cast<std::uint8_t>(pair);
+    line[k + 1] = static_cast<std::uint8_t>(pair >> 8);
+    precise += __builtin_popcount(static_cast<unsigned>(_mm_movemask_pd(near)));
+  }
+  for (; k < count; ++k) {
+    const int grey = PreviewGreyOfFastSum(shares[k] * 255, tolerance);
+    line[k] = static_cast<std::uint8_t>(grey);
+    precise += grey < 0;
+  }
+  return precise;
+}
+
 std::span<const PreviewKernel> PreviewKernels() { return kKernels; }
 
 const PreviewKernel& BestPreviewKernel() {

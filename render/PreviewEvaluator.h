@@ -79,6 +79,11 @@ inline int PreviewGreyOfFastSum(double sum, double tolerance) {
 // at a time.
 void PreviewGreysOfFastSums(const double* sums, int count, double tolerance, int* greys);
 
+// line[k] = the grey value of the fast sum 255 shares[k] for k < count
+// (PreviewGreyOfFastSum), two at a time; where that is -1, line[k] holds
+// a value to be replaced. Returns how many are.
+int PreviewLineOfShares(const double* shares, int count, double tolerance, std::uint8_t* line);
+
 // Writes `count` grey values as pixels of three equal bytes to `bgr`: each
 // one's word of four bytes, its fourth overwritten by the next pixel, the
 // last pixel byte by byte so that nothing past it is touched.

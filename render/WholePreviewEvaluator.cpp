@@ -25,7 +25,7 @@ constexpr double kAngleError = 1e-11;
 constexpr double kAngleSlack = 1e-9;
 // Degrees added on either side of the angles a block of pixels can read.
 constexpr double kBoundSlack = 1e-6;
-constexpr int kSettleBlock = 8;
+constexpr int kSettleBlock = 16;
 // A pixel at offsets (i, j) has one sub-position where |i| or |j| reaches
 // this: i^2 + j^2 >= 2500 > 2491.
 constexpr int kSeveralWithin = 50;
@@ -378,10 +378,8 @@ void WholePreviewEvaluator::SettleRow(int i) {
     const bool both = from == 0;
     const int rightTo = std::min(to, kPreviewWidth - kPreviewSourceColumn);
     const auto settle = [&](int side, int grey) {
-      if (side != 0)
-        for (int a = from; a < rightTo; ++a) settled_[kPreviewSourceColumn + a] = grey;
-      if (side != 1)
-        for (int a = std::max(from, 1); a < to; ++a) settled_[kPreviewSourceColumn - a] = grey;
+      if (side != 0) AddRun(1, from, rightTo, grey);
+      if (side != 1) AddRun(0, std::max(from, 1), to, grey);
     };
     if (yNear2 + hNear >= darkDistance2_) {
       settle(2, 0);
@@ -422,14 +420,37 @@ void WholePreviewEvaluator::SettleRow(int i) {
       }
       for (int a = from; a < to; ++a) {
         const int grey = yNear2 + nearH_[a] >= dark ? 0 : yFar2 + farH_[a] <= lit ? 255 : kOpen;
-        if (side != 0 && a < rightTo) settled_[kPreviewSourceColumn + a] = grey;
-        if (side != 1 && a > 0) settled_[kPreviewSourceColumn - a] = grey;
+        if (side != 0 && a < rightTo) AddRun(1, a, a + 1, grey);
+        if (side != 1 && a > 0) AddRun(0, a, a + 1, grey);
       }
     }
   };
+  runCount_ = {0, 0};
   settleBlock(0, 1);
   for (int from = 1; from <= kPreviewSourceColumn; from += kSettleBlock)
     settleBlock(from, std::min(from + kSettleBlock, kPreviewSourceColumn + 1));
+  // settled_ only near the source, where pixels have several sub-positions.
+  if (std::abs(i) < kSeveralWithin) FillSettled(kSeveralWithin);
+}
+
+void WholePreviewEvaluator::FillSettled(int below) {
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < runCount_[side] && runs_[side][k].from < below; ++k) {
+      const Run& run = runs_[side][k];
+      for (int a = run.from, to = std::min(run.to, below); a < to; ++a) settled_[ColumnOf(side, a)] = run.grey;
+    }
+  }
+}
+
+inline void WholePreviewEvaluator::AddRun(int side, int from, int to, int grey) {
+  if (from >= to) return;
+  int& count = runCount_[side];
+  Run* runs = runs_[side].data();
+  if (count > 0 && runs[count - 1].to == from && runs[count - 1].grey == grey) {
+    runs[count - 1].to = to;
+  } else {
+    runs[count++] = {from, to, grey};
+  }
 }
 
 void WholePreviewEvaluator::MakeProfiles(int from, int to) {
@@ -462,46 +483,53 @@ void WholePreviewEvaluator::KernelRow(int i) {
       total += static_cast<std::size_t>((2 * c + 1) * (2 * c + 1)) * (c > 0);
     }
   }
-  // Columns 200 + a and 200 - a, both open, share their angles and
-  // distances: runs of such pairs take one evaluation of them for both.
-  std::array<bool, kPreviewWidth> paired{};
-  const auto pairs = [&](int a) {
-    return settled_[kPreviewSourceColumn + a] == kOpen && settled_[kPreviewSourceColumn - a] == kOpen &&
-           reach_[kPreviewSourceColumn + a] == 0;
-  };
-  for (int a = 1; a < kPreviewWidth - kPreviewSourceColumn;) {
-    if (!pairs(a)) {
-      ++a;
-      continue;
-    }
-    int end = a + 1;
-    while (end < kPreviewWidth - kPreviewSourceColumn && pairs(end)) ++end;
-    MakeProfiles(kPreviewSourceColumn + a, kPreviewSourceColumn + end);
-    MakeProfiles(kPreviewSourceColumn - end + 1, kPreviewSourceColumn - a + 1);
-    kernel_(table_,
-            {nullptr, rowY, singleH_.data() + kPreviewSourceColumn + a, singleR_.data() + kPreviewSourceColumn + a,
-             nullptr, profileAt_.data() + kPreviewSourceColumn + a, acrossAt_.data() + a, profiles_.get(),
-             kPreviewWidth, end - a, acrossOut_.data() + a},
-            singleOut_.data() + kPreviewSourceColumn + a);
-    for (; a < end; ++a) {
-      sums_[kPreviewSourceColumn + a] = singleOut_[kPreviewSourceColumn + a] * 255;
-      sums_[kPreviewSourceColumn - a] = acrossOut_[a] * 255;
-      paired[kPreviewSourceColumn + a] = paired[kPreviewSourceColumn - a] = true;
+  // Single-sample pixels from a = aSingle on; columns 200 + a and 200 - a,
+  // both open, share their angles and distances: runs of such pairs take
+  // one evaluation of them for both, the open runs of one side alone one
+  // for that side.
+  const int aSingle = several ? static_cast<int>(std::ceil(std::sqrt(2491.0 - i * i))) : 0;
+  std::array<Span, 2 * kPreviewWidth> open[2];
+  int openCount[2] = {0, 0};
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < runCount_[side]; ++k) {
+      const Run& run = runs_[side][k];
+      const int from = std::max(run.from, aSingle);
+      if (run.grey == kOpen && from < run.to) open[side][openCount[side]++] = {from, run.to};
     }
   }
-  for (int x = 0; x < kPreviewWidth;) {
-    if (settled_[x] != kOpen || reach_[x] != 0 || paired[x]) {
-      ++x;
-      continue;
-    }
-    int end = x + 1;
-    while (end < kPreviewWidth && settled_[end] == kOpen && reach_[end] == 0 && !paired[end]) ++end;
-    MakeProfiles(x, end);
+  const auto evaluate = [&](int side, int from, int to, bool both) {
+    // Columns of side 1 (x = 200 + a) increase with a, those of side 0
+    // decrease: a run of side 0 alone is taken in increasing x.
+    const int x = side == 1 ? kPreviewSourceColumn + from : kPreviewSourceColumn - to + 1;
+    MakeProfiles(x, x + (to - from));
+    if (both) MakeProfiles(kPreviewSourceColumn - to + 1, kPreviewSourceColumn - from + 1);
     kernel_(table_,
-            {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x, nullptr,
-             profiles_.get(), kPreviewWidth, end - x, nullptr},
-            singleOut_.data() + x);
-    for (; x < end; ++x) sums_[x] = singleOut_[x] * 255;
+            {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x,
+             both ? acrossAt_.data() + from : nullptr, profiles_.get(), kPreviewWidth, to - from,
+             both ? acrossOut_.data() + from : nullptr},
+            shares_.data() + x);
+    if (both)
+      for (int a = from; a < to; ++a) shares_[kPreviewSourceColumn - a] = acrossOut_[a];
+  };
+  // The overlaps of both sides' open spans in pairs; what each side has
+  // beyond them alone. The spans of a side are disjoint and increasing.
+  for (int l = 0, r = 0; l < openCount[0] && r < openCount[1];) {
+    const int from = std::max(open[0][l].from, open[1][r].from), to = std::min(open[0][l].to, open[1][r].to);
+    if (from < to) evaluate(1, from, to, true);
+    if (open[0][l].to < open[1][r].to) ++l; else ++r;
+  }
+  for (int side = 0; side < 2; ++side) {
+    const int other = 1 - side;
+    for (int k = 0, m = 0; k < openCount[side]; ++k) {
+      int at = open[side][k].from;
+      const int to = open[side][k].to;
+      while (m < openCount[other] && open[other][m].to <= at) ++m;
+      for (int q = m; q < openCount[other] && open[other][q].from < to; ++q) {
+        if (open[other][q].from > at) evaluate(side, at, open[other][q].from, false);
+        at = std::max(at, open[other][q].to);
+      }
+      if (at < to) evaluate(side, at, to, false);
+    }
   }
   if (total == 0) return;
 
@@ -540,7 +568,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
     double sum = 0.0;
     for (int q = 0; q < n * n; ++q) sum += out[q];
     out += n * n;
-    sums_[x] = sum * (255.0 / (n * n));
+    shares_[x] = sum / (n * n);
   }
 }
 
@@ -551,11 +579,12 @@ void WholePreviewEvaluator::FastSums(int y, double* sums) {
   const int i = y - kPreviewSourceRow;
   SettleRow(i);
   KernelRow(i);
+  FillSettled(kPreviewSourceColumn + 1);
   for (int x = 0; x < kPreviewWidth; ++x) {
     if (settled_[x] != kOpen) {
       sums[x] = std::nan("");
     } else {
-      sums[x] = std::isnan(sums_[x]) ? kInfinity : sums_[x];
+      sums[x] = std::isnan(shares_[x]) ? kInfinity : shares_[x] * 255;
     }
   }
 }
@@ -564,26 +593,38 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const int i = y - kPreviewSourceRow;
   SettleRow(i);
   if (usesKernel_) KernelRow(i);
-  int precise = 0;
-  // Settled pixels take their value, open ones their fast sum's (or
-  // kPrecise); the sums of settled ones are left from before and unread.
-  // Into a line of its own first: stores through the row's bytes could
-  // alias anything, which would make every pixel reload what it reads.
-  const int open = usesKernel_ ? 0 : kPrecise;
-  std::array<int, kPreviewWidth> fast;
-  PreviewGreysOfFastSums(sums_.data(), kPreviewWidth, tolerance_, fast.data());
+  // Into a line of its own first (stores through the row's bytes could
+  // alias anything): settled runs at once, open ones from their shares,
+  // kPrecise where the pixel takes the precise evaluation.
   std::array<std::uint8_t, kPreviewWidth> line;
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    const int grey = settled_[x] != kOpen ? settled_[x] : fast[x] | open;
-    precise += grey == kPrecise;
-    line[x] = static_cast<std::uint8_t>(grey);
+  int precise = 0;
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < runCount_[side]; ++k) {
+      const Run& run = runs_[side][k];
+      const int x = side == 1 ? kPreviewSourceColumn + run.from : kPreviewSourceColumn - run.to + 1;
+      const int count = run.to - run.from;
+      if (run.grey != kOpen) {
+        std::memset(line.data() + x, run.grey, static_cast<std::size_t>(count));
+      } else if (usesKernel_) {
+        precise += PreviewLineOfShares(shares_.data() + x, count, tolerance_, line.data() + x);
+      } else {
+        precise += count;
+      }
+    }
   }
   PutPreviewGreys(line.data(), kPreviewWidth, bgr);
   if (precise == 0) return;
-  for (int x = 0; x < kPreviewWidth; ++x) {
-    if (settled_[x] != kOpen || (usesKernel_ && GreyOfFastSum(sums_[x]) != kPrecise)) continue;
-    const std::uint8_t grey = GreyOf(PreciseSumAt(i, x - kPreviewSourceColumn));
-    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = grey;
-    ++preciseEvaluations_;
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < runCount_[side]; ++k) {
+      const Run& run = runs_[side][k];
+      if (run.grey != kOpen) continue;
+      for (int a = run.from; a < run.to; ++a) {
+        const int x = ColumnOf(side, a);
+        if (usesKernel_ && GreyOfFastSum(shares_[x] * 255) != kPrecise) continue;
+        const std::uint8_t grey = GreyOf(PreciseSumAt(i, x - kPreviewSourceColumn));
+        bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = grey;
+        ++preciseEvaluations_;
+      }
+    }
   }
 }

@@ -104,8 +104,8 @@ class WholePreviewEvaluator {
   // The sub-columns of pixel column j with reach c >= 1, made on first use.
   const SubColumn* SubColumnsOf(int j, int c) const;
 
-  // Settles the row's columns: settled_[x] becomes 0 or 255 where the
-  // bounds prove it, else kOpen.
+  // Settles the row's columns into runs_: 0 or 255 where the bounds prove
+  // it, else kOpen; settled_[x] the same near the source.
   static constexpr int kOpen = -1;
   void SettleRow(int i);
   void KernelRow(int i);
@@ -177,9 +177,27 @@ class WholePreviewEvaluator {
 
   std::array<int, kPreviewWidth> settled_{};
   std::array<int, kPreviewWidth> reach_{};
-  std::array<double, kPreviewWidth> sums_{};
+  // The open pixels' fast sums over 255: their shares, or the means of
+  // them (NaN where the kernel flags one).
+  std::array<double, kPreviewWidth> shares_{};
+  // The row's columns |j| = a of each side (0: x = 200 - a, a = 1..200;
+  // 1: x = 200 + a, a = 0..199) in increasing runs of one grey value or
+  // open (kOpen).
+  struct Run {
+    int from, to, grey;
+  };
+  struct Span {
+    int from, to;
+  };
+  std::array<std::array<Run, kPreviewWidth>, 2> runs_{};
+  std::array<int, 2> runCount_{};
+  void AddRun(int side, int from, int to, int grey);
+  // settled_ from the runs, for the columns |j| below `below`.
+  void FillSettled(int below);
+  static constexpr int ColumnOf(int side, int a) {
+    return side == 1 ? kPreviewSourceColumn + a : kPreviewSourceColumn - a;
+  }
   std::vector<double> batchY_, batchH_, batchR_, batchW_, batch0_, batch1_, batchOut_;
-  std::array<double, kPreviewWidth> singleOut_{};
   // For |j| = a: the offset of column 200 - a's values in profiles_, and
   // its shares when evaluated with column 200 + a.
   std::array<double, kPreviewSourceColumn + 1> acrossAt_{}, acrossOut_{};
