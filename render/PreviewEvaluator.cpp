@@ -142,7 +142,8 @@ int PreviewLineOfShares(const double* shares, int count, double tolerance, std::
     const int pair = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(grey, grey), _mm_setzero_si128()));
     line[k] = static_cast<std::uint8_t>(pair);
     line[k + 1] = static_cast<std::uint8_t>(pair >> 8);
-    precise += __builtin_popcount(static_cast<unsigned>(_mm_movemask_pd(near)));
+    const int flagged = _mm_movemask_pd(near);  // no popcnt in the baseline instruction set
+    precise += (flagged & 1) + (flagged >> 1);
   }
   for (; k < count; ++k) {
     const int grey = PreviewGreyOfFastSum(shares[k] * 255, tolerance);

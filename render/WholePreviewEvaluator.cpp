@@ -454,15 +454,26 @@ inline void WholePreviewEvaluator::AddRun(int side, int from, int to, int grey) 
 }
 
 void WholePreviewEvaluator::MakeProfiles(int from, int to) {
-  for (int x = from; x < to; ++x) {
-    if (profileMade_[x]) continue;
-    profileMade_[x] = true;
-    const SubColumn& column = single_[x];
-    const double* p0 = values_.data() + static_cast<std::ptrdiff_t>(column.plane0);
-    const double* p1 = values_.data() + static_cast<std::ptrdiff_t>(column.plane1);
-    double* profile = profiles_.get() + x;
-    const double w = column.w, keep = 1 - w;
-    for (int k = 0; k < gammaCount_; ++k) profile[k * kPreviewWidth] = keep * p0[k] + w * p1[k];
+  // Each stretch of columns not made yet, angle by angle, so that the values
+  // are written side by side.
+  for (int x = from; x < to;) {
+    if (profileMade_[x]) {
+      ++x;
+      continue;
+    }
+    int end = x + 1;
+    while (end < to && !profileMade_[end]) ++end;
+    for (int k = 0; k < gammaCount_; ++k) {
+      double* profile = profiles_.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
+      for (int c = x; c < end; ++c) {
+        const SubColumn& column = single_[c];
+        const double w = column.w;
+        profile[c] = (1 - w) * values_[static_cast<std::size_t>(column.plane0) + k] +
+                     w * values_[static_cast<std::size_t>(column.plane1) + k];
+      }
+    }
+    std::fill(profileMade_.begin() + x, profileMade_.begin() + end, true);
+    x = end;
   }
 }
 

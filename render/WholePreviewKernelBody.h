@@ -16,7 +16,7 @@ namespace preview_kernel {
 // from their angles; the second stage of EvaluateWholeBatch.
 template <class Isa, bool Uniform, bool Profile>
 void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& batch, int from, int end,
-                       const double* angle, const double* distance2, double* e, double* mirrorE, double* flag) {
+                       const double* angle, const double* perCandela, double* e, double* mirrorE, double* flag) {
   using V = typename Isa::V;
   using Lanes = LanesOf<Isa>;
   constexpr int kLanes = Isa::kLanes;
@@ -55,8 +55,7 @@ void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& 
         V light = (Isa::Splat(1.0) - t) * Isa::Gather(batch.profile, across) +
                   t * Isa::Gather(batch.profile + batch.profileStride, across);
         light = Isa::ZeroOutside(light, gamma, Isa::Splat(table.gammaFirst), Isa::Splat(table.gammaLast));
-        const V d = Isa::Load(distance2 + (k - from));
-        Isa::Store(mirrorE + (k - from), light * Isa::Splat(table.gain) / (d * Isa::Sqrt(d)));
+        Isa::Store(mirrorE + (k - from), light * Isa::Load(perCandela + (k - from)));
       }
     } else {
       const V w = Lanes::Get(batch.w, k, end, 0.0);
@@ -68,8 +67,7 @@ void WholeIlluminances(const WholePreviewTable& table, const WholePreviewBatch& 
     }
     V intensity = (Isa::Splat(1.0) - t) * low + t * high;
     intensity = Isa::ZeroOutside(intensity, gamma, Isa::Splat(table.gammaFirst), Isa::Splat(table.gammaLast));
-    const V d = Isa::Load(distance2 + (k - from));
-    Isa::Store(e + (k - from), intensity * Isa::Splat(table.gain) / (d * Isa::Sqrt(d)));
+    Isa::Store(e + (k - from), intensity * Isa::Load(perCandela + (k - from)));
     const V near = Isa::NanWhereNear(Isa::Splat(0.0), gamma, Isa::Splat(table.nearFirst), Isa::Splat(table.slack));
     Isa::Store(flag + (k - from), Isa::NanWhereNear(near, gamma, Isa::Splat(table.nearLast), Isa::Splat(table.slack)));
   }
@@ -84,7 +82,7 @@ void EvaluateWholeBatch(const WholePreviewTable& table, const WholePreviewBatch&
   using Lanes = LanesOf<Isa>;
   constexpr int kLanes = Isa::kLanes;
   constexpr int kChunk = kChunkVectors * kLanes;
-  alignas(64) double angle[kChunk], distance2[kChunk], flag[kChunk], e[kChunk], mirrorE[kChunk];
+  alignas(64) double angle[kChunk], perCandela[kChunk], flag[kChunk], e[kChunk], mirrorE[kChunk];
   const auto illuminances = table.uniform ? (batch.profile != nullptr ? WholeIlluminances<Isa, true, true>
                                                                       : WholeIlluminances<Isa, true, false>)
                                           : (batch.profile != nullptr ? WholeIlluminances<Isa, false, true>
@@ -95,11 +93,13 @@ void EvaluateWholeBatch(const WholePreviewTable& table, const WholePreviewBatch&
       const V y = batch.y != nullptr ? Lanes::Get(batch.y, k, end, 0.0) : Isa::Splat(batch.rowY);
       const V h = Lanes::Get(batch.h, k, end, 1.0);
       const V r = Lanes::Get(batch.r, k, end, 1.0);
-      Isa::Store(distance2 + (k - from), y * y + h);
+      // The illuminance per candela, gain / D^1.5, for both sides.
+      const V d = y * y + h;
+      Isa::Store(perCandela + (k - from), Isa::Splat(table.gain) / (d * Isa::Sqrt(d)));
       const V gamma = Isa::Splat(90.0) - Isa::Atan(y * r) * Isa::Splat(kDegreesPerRadian);
       Isa::Store(angle + (k - from), Isa::Min(Isa::Max(gamma, Isa::Splat(0.0)), Isa::Splat(180.0)));
     }
-    illuminances(table, batch, from, end, angle, distance2, e, mirrorE, flag);
+    illuminances(table, batch, from, end, angle, perCandela, e, mirrorE, flag);
     for (int k = 0; k < end - from; k += kLanes) {
       const V share = Isa::Splat(1.0) -
                       Isa::Exp(Isa::Max(Isa::Load(e + k) * Isa::Splat(-1.0 / 50.0), Isa::Splat(kLeastExponent)));
