@@ -1,4 +1,5 @@
-// The preview kernel for AVX2 with FMA: four lanes. Built with -mavx2 -mfma
+// The preview kernels (the curve's and the whole distribution's) for
+// AVX2 with FMA: four lanes. Built with -mavx2 -mfma
 // (CMakeLists.txt); called only where the processor has both.
 
 #include "render/VectorMath.h"

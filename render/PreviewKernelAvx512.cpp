@@ -1,4 +1,5 @@
-// The preview kernel for AVX-512F: eight lanes. Built with -mavx512f
+// The preview kernels (the curve's and the whole distribution's) for
+// AVX-512F: eight lanes. Built with -mavx512f
 // (CMakeLists.txt); called only where the processor has it.
 
 #include "render/VectorMath.h"

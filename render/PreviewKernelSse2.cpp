@@ -1,4 +1,5 @@
-// The preview kernel for SSE2, which every x86-64 processor has: two lanes.
+// The preview kernels (the curve's and the whole distribution's) for SSE2,
+// which every x86-64 processor has: two lanes.
 
 #include "render/VectorMath.h"
 

@@ -51,7 +51,10 @@
 // kernel in double precision, whose sum lies within Tolerance() of the
 // precise sum; a pixel whose fast sum lies that close to a rounding boundary
 // (k + 1/2), or where the kernel flags a sub-position, is evaluated
-// precisely. Columns are not mirrored: the two sides read different planes.
+// precisely. Columns 200 - a and 200 + a share their angles and distances,
+// not their planes: where both are open and have one sub-position, the
+// kernel takes them together. The single-sample columns' two planes are
+// blended once per pass into one value per vertical angle.
 
 #include <array>
 #include <cstdint>
