@@ -353,27 +353,15 @@ void PreviewEvaluator::SettleRow(int i, const RowBounds& bounds) {
 }
 
 void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
-  // Open pixels with one sub-position, at the centre of the pixel, in one
-  // batch.
-  int count = 0;
+  // Open pixels with one sub-position, at the centre of the pixel: each run
+  // read straight from the columns' tables with the row's height.
   for (int k = 0; k < runCount_; ++k) {
     const Run& run = runs_[k];
     const int from = std::max(run.from, bounds.singleFrom);
     if (run.grey != kUnsettled || from >= run.to) continue;
-    std::copy(columnH_.begin() + from, columnH_.begin() + run.to, batchH_.begin() + count);
-    std::copy(columnR_.begin() + from, columnR_.begin() + run.to, batchR_.begin() + count);
-    count += run.to - from;
-  }
-  if (count > 0) {
-    std::fill_n(batchY_.begin(), count, i / 10.0);
-    kernel_(table_, {batchY_.data(), batchH_.data(), batchR_.data(), count}, batchOut_.data());
-    const double* out = batchOut_.data();
-    for (int k = 0; k < runCount_; ++k) {
-      const Run& run = runs_[k];
-      const int from = std::max(run.from, bounds.singleFrom);
-      if (run.grey != kUnsettled || from >= run.to) continue;
-      for (int a = from; a < run.to; ++a) half_[a] = *out++ * 255;
-    }
+    kernel_(table_, {nullptr, columnH_.data() + from, columnR_.data() + from, run.to - from, i / 10.0},
+            half_.data() + from);
+    for (int a = from; a < run.to; ++a) half_[a] *= 255;
   }
 
   // Open pixels with several: all their sub-positions in one batch.
@@ -458,55 +446,51 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const int i = y - kPreviewSourceRow;
   const RowBounds bounds = BoundsOf(i);
   SettleRow(i, bounds);
-  // The grey value of each |j| = a, the same on both sides: runs of settled
-  // pixels at once, the open ones from their fast sums, kPrecise where a
-  // side takes its own precise evaluation (with several sub-positions each
-  // side sums in its own order; with one, columns 200 - a and 200 + a are
-  // the same computation).
+  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of settled
+  // pixels at once, the open ones from the grey values of their fast sums,
+  // written to both sides; kPrecise where each side takes its own precise
+  // evaluation (with several sub-positions each side sums in its own order;
+  // with one, columns 200 - a and 200 + a are the same computation).
   if (usesKernel_) KernelHalfRow(i, bounds);
-  std::fill(greys_.begin(), greys_.begin() + bounds.litTo, 255);
-  std::fill(greys_.begin() + bounds.darkFrom, greys_.end(), 0);
-  int precise = 0;
-  for (int k = 0; k < runCount_; ++k) {
-    const Run& run = runs_[k];
-    if (run.grey != kUnsettled) {
-      std::fill(greys_.begin() + run.from, greys_.begin() + run.to, run.grey);
-    } else if (usesKernel_) {
-      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys_.data() + run.from);
-      for (int a = run.from; a < run.to; ++a) precise += greys_[a] == kPrecise;
-    } else {
-      for (int a = run.from; a < run.to; ++a) {
-        if (a >= bounds.singleFrom) {
-          greys_[a] = GreyOf(PreciseSumAt(i, a));
-          ++preciseEvaluations_;
-        } else {
-          greys_[a] = kPrecise;
-          ++precise;
-        }
-      }
-    }
-  }
-  // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200), into a line of
-  // their own first: stores through the row's bytes could alias anything.
-  std::array<std::uint8_t, kPreviewWidth> line;
-  for (int a = 0; a < kPreviewWidth - kPreviewSourceColumn; ++a)
-    line[kPreviewSourceColumn + a] = static_cast<std::uint8_t>(greys_[a]);
-  for (int a = 1; a <= kPreviewSourceColumn; ++a) line[kPreviewSourceColumn - a] = static_cast<std::uint8_t>(greys_[a]);
-  PutPreviewGreys(line.data(), kPreviewWidth, bgr);
-  if (precise == 0) return;
+  const auto fill = [bgr](int from, int to, int grey) {
+    const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
+    if (from < right)
+      std::memset(bgr + 3 * (kPreviewSourceColumn + from), grey, 3 * static_cast<std::size_t>(right - from));
+    const int left = std::max(from, 1);
+    if (left < to) std::memset(bgr + 3 * (kPreviewSourceColumn - to + 1), grey, 3 * static_cast<std::size_t>(to - left));
+  };
   const auto put = [bgr](int j, int grey) {
     std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
     p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey);
   };
-  for (int a = bounds.litTo; a < bounds.darkFrom; ++a) {
-    if (greys_[a] != kPrecise) continue;
-    if (a < kPreviewWidth - kPreviewSourceColumn) {
-      put(a, GreyOf(PreciseSumAt(i, a)));
-      ++preciseEvaluations_;
+  fill(0, bounds.litTo, 255);
+  fill(bounds.darkFrom, kHalfWidth, 0);
+  int* greys = greys_.data();
+  for (int k = 0; k < runCount_; ++k) {
+    const Run& run = runs_[k];
+    if (run.grey != kUnsettled) {
+      fill(run.from, run.to, run.grey);
+      continue;
     }
-    if (a > 0) {
-      put(-a, GreyOf(PreciseSumAt(i, -a)));
-      ++preciseEvaluations_;
+    if (usesKernel_) {
+      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
+    } else {
+      for (int a = run.from; a < run.to; ++a) {
+        greys[a] = a >= bounds.singleFrom ? GreyOf(PreciseSumAt(i, a)) : kPrecise;
+        preciseEvaluations_ += a >= bounds.singleFrom;
+      }
+    }
+    for (int a = run.from; a < run.to; ++a) {
+      const int grey = greys[a];
+      const bool right = a < kPreviewWidth - kPreviewSourceColumn, left = a > 0;
+      if (grey != kPrecise) {
+        if (right) put(a, grey);
+        if (left) put(-a, grey);
+        continue;
+      }
+      if (right) put(a, GreyOf(PreciseSumAt(i, a)));
+      if (left) put(-a, GreyOf(PreciseSumAt(i, -a)));
+      preciseEvaluations_ += right + left;
     }
   }
 }

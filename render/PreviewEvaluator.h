@@ -203,7 +203,5 @@ class PreviewEvaluator {
   };
   std::array<Run, kHalfWidth> runs_;
   int runCount_ = 0;
-  // One batch of the open single-sample pixels of a row.
-  std::array<double, kHalfWidth> batchY_, batchH_, batchR_, batchOut_;
   std::vector<double> subY_, subH_, subR_, subOut_;
 };

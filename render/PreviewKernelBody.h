@@ -63,7 +63,7 @@ void EvaluateBatchOf(const PreviewAngleTable& table, const PreviewBatch& batch, 
   for (int from = 0; from < batch.count; from += kChunk) {
     const int end = batch.count - from < kChunk ? batch.count : from + kChunk;
     for (int k = from; k < end; k += kLanes) {
-      const V y = Lanes::Get(batch.y, k, end, 0.0);
+      const V y = batch.y != nullptr ? Lanes::Get(batch.y, k, end, 0.0) : Isa::Splat(batch.rowY);
       const V h = Lanes::Get(batch.h, k, end, 1.0);
       const V r = Lanes::Get(batch.r, k, end, 1.0);
       Isa::Store(distance2 + (k - from), y * y + h);  // D
