@@ -100,6 +100,9 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
   for (int x = 0; x < kPreviewWidth; ++x) {
     single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
     singleH_[x] = single_[x].h;
+    singleW_[x] = single_[x].w;
+    singleLower_[x] = static_cast<int>(single_[x].plane0);
+    singleUpper_[x] = static_cast<int>(single_[x].plane1);
     singleR_[x] = single_[x].r;
     profileAt_[x] = x;
   }
@@ -463,14 +466,14 @@ void WholePreviewEvaluator::MakeProfiles(int from, int to) {
     }
     int end = x + 1;
     while (end < to && !profileMade_[end]) ++end;
+    const int* lower = singleLower_.data();
+    const int* upper = singleUpper_.data();
+    const double* weight = singleW_.data();
+    const double* values = values_.data();
     for (int k = 0; k < gammaCount_; ++k) {
       double* profile = profiles_.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
-      for (int c = x; c < end; ++c) {
-        const SubColumn& column = single_[c];
-        const double w = column.w;
-        profile[c] = (1 - w) * values_[static_cast<std::size_t>(column.plane0) + k] +
-                     w * values_[static_cast<std::size_t>(column.plane1) + k];
-      }
+      for (int c = x; c < end; ++c)
+        profile[c] = (1 - weight[c]) * values[lower[c] + k] + weight[c] * values[upper[c] + k];
     }
     std::fill(profileMade_.begin() + x, profileMade_.begin() + end, true);
     x = end;

@@ -170,6 +170,8 @@ class WholePreviewEvaluator {
   // the columns side by side, so that neighbouring pixels, which read
   // nearly the same angles, read nearby values.
   std::array<double, kPreviewWidth> singleH_{}, singleR_{}, profileAt_{};
+  std::array<double, kPreviewWidth> singleW_{};           // their weights
+  std::array<int, kPreviewWidth> singleLower_{}, singleUpper_{};  // their planes' offsets in values_
   std::unique_ptr<double[]> profiles_;  // left unset until made: most passes read few
   std::array<bool, kPreviewWidth> profileMade_{};
   void MakeProfiles(int from, int to);
