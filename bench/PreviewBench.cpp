@@ -1,11 +1,14 @@
 // The wall preview: the tool's pass against the plain step-by-step pass of
 // the same formulas, side by side, each a whole pass into PreviewBitmap with
-// its 23 copies going to an off-screen window surface.
+// its 23 copies going to an off-screen window surface; for a drawn curve and
+// for a whole distribution of 73 planes by 181 angles.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,10 @@
 #include "model/WindowLayout.h"
 #include "render/Preview.h"
 #include "render/PreviewEvaluator.h"
+#include "render/WholePreview.h"
+#include "render/WholePreviewEvaluator.h"
 #include "support/PreviewReference.h"
+#include "support/WholePreviewReference.h"
 
 namespace {
 
@@ -133,5 +139,101 @@ void BM_PreviewCopies(benchmark::State& state) {
     for (int k = 0; k < 23; ++k) window.Canvas().Draw(kPreviewLeft, kPreviewTop, PreviewBitmap);
 }
 BENCHMARK(BM_PreviewCopies)->Unit(benchmark::kMillisecond);
+
+// --- The whole distribution ---------------------------------------------------
+
+// A measured-size file's distribution: 73 C-planes (0..360 by 5) of 181
+// vertical angles (0..180 by 1), asymmetric (a lobe toward C0 and C30,
+// weaker toward C180), with uplight brightest toward C90; every value
+// different.
+PhotometricData WholeDistribution() {
+  PhotometricData data;
+  for (int h = 0; h <= 360; h += 5) data.horizontal.push_back(h);
+  for (int v = 0; v <= 180; ++v) data.vertical.push_back(v);
+  for (double c : data.horizontal) {
+    const double rad = c * std::numbers::pi / 180;
+    for (double g : data.vertical) {
+      const double down = 1500 * (1.3 + std::cos(rad - 0.5)) * std::exp(-std::pow((g - 35) / 25, 2));
+      const double up = g > 90 ? 120 * (1.2 + std::sin(rad)) * std::sin((g - 90) * std::numbers::pi / 90) : 0.0;
+      data.candela.push_back(down + up + 0.01 * (c + g));
+    }
+  }
+  return data;
+}
+
+struct WholeSetting {
+  const char* label;
+  int brightness;
+  int awayFromWall;
+};
+
+// 0: grey over most of the wall below the source and a dimmer glow above;
+// 1: brighter and nearer, so that more of it is white.
+WholeSetting WholeSettingOf(std::int64_t index) {
+  return index == 0 ? WholeSetting{"73 x 181, B 10, W 0", 10, 0} : WholeSetting{"73 x 181, B 30, W -20", 30, -20};
+}
+
+// The label, with how many pixels of the image are neither black nor white.
+std::string WholeLabel(const WholeSetting& s, const PhotometricData& data) {
+  WholePreviewEvaluator evaluator(data, s.brightness, s.awayFromWall);
+  std::vector<std::uint8_t> row(3 * kPreviewWidth);
+  int grey = 0;
+  for (int y = 0; y < kPreviewHeight; ++y) {
+    evaluator.RenderRow(y, row.data());
+    for (int x = 0; x < kPreviewWidth; ++x) grey += row[3 * x] != 0 && row[3 * x] != 255;
+  }
+  return std::string(s.label) + ", " + std::to_string(grey) + " grey pixels";
+}
+
+void BM_RenderWholePreview(benchmark::State& state) {
+  const WholeSetting s = WholeSettingOf(state.range(0));
+  const PhotometricData data = WholeDistribution();
+  OffscreenWindow window;
+  PrepareBitmap();
+  for (auto _ : state) {
+    RenderWholePreviewOn(PreviewBitmap, window.Canvas(), data, s.brightness, s.awayFromWall);
+    benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
+  }
+  state.SetLabel(WholeLabel(s, data) + ", " + BestPreviewKernel().name);
+}
+BENCHMARK(BM_RenderWholePreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plain pass written the obvious way: each sub-position's C and gamma,
+// the planes and angles on either side found by binary search, the table
+// read bilinearly, in double precision (or in extended precision: the
+// reference image).
+template <class Real>
+void BM_WholePlainPass(benchmark::State& state) {
+  const WholeSetting s = WholeSettingOf(state.range(0));
+  const PhotometricData data = WholeDistribution();
+  OffscreenWindow window;
+  PrepareBitmap();
+  for (auto _ : state) {
+    BasicWholeReferencePreview<Real>(data, s.brightness, s.awayFromWall).Pass(PreviewBitmap, window.Canvas());
+    benchmark::DoNotOptimize(PreviewBitmap.ScanLine(0));
+  }
+  state.SetLabel(s.label);
+}
+BENCHMARK(BM_WholePlainPass<double>)->Name("BM_RenderWholePreviewPlainDouble")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePlainPass<long double>)->Name("BM_RenderWholePreviewReference")->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The pixels alone, by kernel, the evaluator's set-up included.
+void BM_WholePreviewRows(benchmark::State& state) {
+  const WholeSetting s = WholeSettingOf(state.range(0));
+  const PreviewKernel& kernel = PreviewKernels()[static_cast<std::size_t>(state.range(1))];
+  if (!kernel.supported()) {
+    state.SkipWithError("this processor lacks the instruction set");
+    return;
+  }
+  const PhotometricData data = WholeDistribution();
+  std::vector<std::uint8_t> row(3 * kPreviewWidth);
+  for (auto _ : state) {
+    WholePreviewEvaluator evaluator(data, s.brightness, s.awayFromWall, kernel);
+    for (int y = 0; y < kPreviewHeight; ++y) evaluator.RenderRow(y, row.data());
+    benchmark::DoNotOptimize(row.data());
+  }
+  state.SetLabel(std::string(s.label) + ", " + kernel.name);
+}
+BENCHMARK(BM_WholePreviewRows)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,8 +16,8 @@ constexpr int kCreditY = 456;
 
 TBitmap PreviewBitmap;
 
-void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::int32_t brightness,
-                     std::int32_t awayFromWall) {
+void RenderPreviewPassOn(TBitmap& image, TCanvas& window,
+                         const std::function<void(int y, std::uint8_t* bgr)>& renderRow) {
   if (image.Width() != kPreviewWidth || image.Height() != kPreviewHeight)
     throw std::invalid_argument("the preview image must be 400 x 500 pixels");
   TCanvas& canvas = image.Canvas();
@@ -25,7 +25,6 @@ void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::i
   canvas.Brush.Style = bsClear;
   canvas.Font.Color = clWhite;
 
-  PreviewEvaluator evaluator(curve, brightness, awayFromWall);
   // Every copy puts the whole image on the window. The first of a pass
   // copies it all; each later one only the rows that changed since the one
   // before (the rows computed meanwhile and the new marker row: the credit
@@ -41,7 +40,7 @@ void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::i
     shownFrom = changedTo;
   };
   for (int y = 0; y < kPreviewHeight; ++y) {
-    evaluator.RenderRow(y, image.ScanLine(y));
+    renderRow(y, image.ScanLine(y));
     // After the rows with i = y - 50 = 19, 39, ..., 439 (y = 69 .. 489): the
     // marker on the next row, the credit, and the image on the window.
     if ((y - kPreviewSourceRow) % 20 == 19) {
@@ -53,6 +52,12 @@ void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::i
   }
   canvas.TextOut(kCreditX, kCreditY, kCredit);
   show(kPreviewHeight - 1);
+}
+
+void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::int32_t brightness,
+                     std::int32_t awayFromWall) {
+  PreviewEvaluator evaluator(curve, brightness, awayFromWall);
+  RenderPreviewPassOn(image, window, [&evaluator](int y, std::uint8_t* bgr) { evaluator.RenderRow(y, bgr); });
 }
 
 void RenderPreview() {

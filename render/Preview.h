@@ -3,6 +3,7 @@
 // into PreviewBitmap and copied to the window at (kPreviewLeft, kPreviewTop).
 
 #include <cstdint>
+#include <functional>
 
 #include "model/Curve.h"
 #include "model/WindowLayout.h"
@@ -25,6 +26,13 @@ extern TBitmap PreviewBitmap;
 // pixels.
 void RenderPreviewOn(TBitmap& image, TCanvas& window, const Curve& curve, std::int32_t brightness,
                      std::int32_t awayFromWall);
+// The pass of RenderPreviewOn with the pixels of each row given by
+// `renderRow(y, bgr)` (400 pixels of three bytes into bgr): the image must
+// be 400 x 500 (std::invalid_argument otherwise, before anything is drawn);
+// the lime marker, the credit and the copies to `window` as above. Every
+// wall preview draws through it.
+void RenderPreviewPassOn(TBitmap& image, TCanvas& window,
+                         const std::function<void(int y, std::uint8_t* bgr)>& renderRow);
 // RenderPreviewOn with PreviewBitmap, the main window, IntensityCurve and
 // ViewParams.
 void RenderPreview();

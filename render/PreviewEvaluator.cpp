@@ -39,9 +39,9 @@ bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_suppo
 bool HasSse2() { return true; }
 
 constexpr PreviewKernel kKernels[] = {
-    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512},
-    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2},
-    {"SSE2", HasSse2, EvaluatePreviewBatchSse2},
+    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512},
+    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2},
+    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2},
 };
 
 // The smallest squared distance D over the sub-positions of the pixel at
@@ -102,6 +102,55 @@ int PreviewSubSampleReach(int i, int j) {
   const long long m = static_cast<long long>(i) * i + static_cast<long long>(j) * j + 9;
   if (m >= kSingleSampleFrom + 9) return 0;
   return static_cast<int>(std::nearbyint(25.0 / std::sqrt(static_cast<double>(m))));
+}
+
+void PreviewGreysOfFastSums(const double* sums, int count, double tolerance, int* greys) {
+  const __m128d top = _mm_set1_pd(255.0), half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
+  const __m128d limit = _mm_set1_pd(tolerance);
+  int k = 0;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d s = _mm_loadu_pd(sums + k);
+    const __m128d held = _mm_max_pd(_mm_min_pd(s, top), _mm_setzero_pd());  // NaN to 255
+    const __m128i whole = _mm_cvttpd_epi32(held);
+    const __m128d fraction = _mm_sub_pd(held, _mm_cvtepi32_pd(whole));
+    const __m128d near = _mm_or_pd(_mm_cmple_pd(_mm_andnot_pd(sign, _mm_sub_pd(fraction, half)), limit),
+                                   _mm_cmpunord_pd(s, s));
+    const __m128d up = _mm_cmpgt_pd(fraction, half);
+    // The 64-bit masks' low words as two 32-bit lanes; a mask is -1.
+    const __m128i nearLanes = _mm_shuffle_epi32(_mm_castpd_si128(near), 0x08);
+    const __m128i upLanes = _mm_shuffle_epi32(_mm_castpd_si128(up), 0x08);
+    const __m128i grey = _mm_or_si128(_mm_sub_epi32(whole, upLanes), nearLanes);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(greys + k), grey);
+  }
+  for (; k < count; ++k) greys[k] = PreviewGreyOfFastSum(sums[k], tolerance);
+}
+
+int PreviewLineOfShares(const double* shares, int count, double tolerance, std::uint8_t* line) {
+  const __m128d scale = _mm_set1_pd(255.0), top = _mm_set1_pd(255.0), half = _mm_set1_pd(0.5);
+  const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(tolerance);
+  int precise = 0, k = 0;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d s = _mm_mul_pd(_mm_loadu_pd(shares + k), scale);
+    const __m128d held = _mm_max_pd(_mm_min_pd(s, top), _mm_setzero_pd());  // NaN to 255
+    const __m128i whole = _mm_cvttpd_epi32(held);
+    const __m128d fraction = _mm_sub_pd(held, _mm_cvtepi32_pd(whole));
+    const __m128d near = _mm_or_pd(_mm_cmple_pd(_mm_andnot_pd(sign, _mm_sub_pd(fraction, half)), limit),
+                                   _mm_cmpunord_pd(s, s));
+    const __m128i upLanes = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(fraction, half)), 0x08);
+    const __m128i nearLanes = _mm_shuffle_epi32(_mm_castpd_si128(near), 0x08);
+    const __m128i grey = _mm_or_si128(_mm_sub_epi32(whole, upLanes), nearLanes);
+    const int pair = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(grey, grey), _mm_setzero_si128()));
+    line[k] = static_cast<std::uint8_t>(pair);
+    line[k + 1] = static_cast<std::uint8_t>(pair >> 8);
+    const int flagged = _mm_movemask_pd(near);  // no popcnt in the baseline instruction set
+    precise += (flagged & 1) + (flagged >> 1);
+  }
+  for (; k < count; ++k) {
+    const int grey = PreviewGreyOfFastSum(shares[k] * 255, tolerance);
+    line[k] = static_cast<std::uint8_t>(grey);
+    precise += grey < 0;
+  }
+  return precise;
 }
 
 std::span<const PreviewKernel> PreviewKernels() { return kKernels; }
@@ -304,27 +353,15 @@ void PreviewEvaluator::SettleRow(int i, const RowBounds& bounds) {
 }
 
 void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
-  // Open pixels with one sub-position, at the centre of the pixel, in one
-  // batch.
-  int count = 0;
+  // Open pixels with one sub-position, at the centre of the pixel: each run
+  // read straight from the columns' tables with the row's height.
   for (int k = 0; k < runCount_; ++k) {
     const Run& run = runs_[k];
     const int from = std::max(run.from, bounds.singleFrom);
     if (run.grey != kUnsettled || from >= run.to) continue;
-    std::copy(columnH_.begin() + from, columnH_.begin() + run.to, batchH_.begin() + count);
-    std::copy(columnR_.begin() + from, columnR_.begin() + run.to, batchR_.begin() + count);
-    count += run.to - from;
-  }
-  if (count > 0) {
-    std::fill_n(batchY_.begin(), count, i / 10.0);
-    kernel_(table_, {batchY_.data(), batchH_.data(), batchR_.data(), count}, batchOut_.data());
-    const double* out = batchOut_.data();
-    for (int k = 0; k < runCount_; ++k) {
-      const Run& run = runs_[k];
-      const int from = std::max(run.from, bounds.singleFrom);
-      if (run.grey != kUnsettled || from >= run.to) continue;
-      for (int a = from; a < run.to; ++a) half_[a] = *out++ * 255;
-    }
+    kernel_(table_, {nullptr, columnH_.data() + from, columnR_.data() + from, run.to - from, i / 10.0},
+            half_.data() + from);
+    for (int a = from; a < run.to; ++a) half_[a] *= 255;
   }
 
   // Open pixels with several: all their sub-positions in one batch.
@@ -375,15 +412,7 @@ void PreviewEvaluator::KernelHalfRow(int i, const RowBounds& bounds) {
   });
 }
 
-inline int PreviewEvaluator::GreyOfFastSum(double sum) const {
-  if (std::isnan(sum)) return kPrecise;
-  double held = sum <= 255.0 ? sum : 255.0;
-  if (!(held >= 0.0)) held = 0.0;
-  const int whole = static_cast<int>(held);
-  const double fraction = held - whole;
-  if (std::abs(fraction - 0.5) <= tolerance_) return kPrecise;
-  return whole + (fraction > 0.5);
-}
+inline int PreviewEvaluator::GreyOfFastSum(double sum) const { return PreviewGreyOfFastSum(sum, tolerance_); }
 
 namespace {
 
@@ -418,9 +447,10 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   const RowBounds bounds = BoundsOf(i);
   SettleRow(i, bounds);
   // Columns 200 + a (a = 0..199) and 200 - a (a = 1..200): runs of settled
-  // pixels at once, the open ones pixel by pixel; with one sub-position
-  // columns 200 - j and 200 + j are the same computation, with several each
-  // takes a precise evaluation summed in its own order.
+  // pixels at once, the open ones from the grey values of their fast sums,
+  // written to both sides; kPrecise where each side takes its own precise
+  // evaluation (with several sub-positions each side sums in its own order;
+  // with one, columns 200 - a and 200 + a are the same computation).
   if (usesKernel_) KernelHalfRow(i, bounds);
   const auto fill = [bgr](int from, int to, int grey) {
     const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
@@ -435,21 +465,24 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   };
   fill(0, bounds.litTo, 255);
   fill(bounds.darkFrom, kHalfWidth, 0);
+  int* greys = greys_.data();
   for (int k = 0; k < runCount_; ++k) {
     const Run& run = runs_[k];
     if (run.grey != kUnsettled) {
       fill(run.from, run.to, run.grey);
       continue;
     }
-    for (int a = run.from; a < run.to; ++a) {
-      const bool right = a < kPreviewWidth - kPreviewSourceColumn, left = a > 0;
-      int grey = kPrecise;
-      if (usesKernel_) {
-        grey = GreyOfFastSum(half_[a]);
-      } else if (a >= bounds.singleFrom) {
-        grey = GreyOf(PreciseSumAt(i, a));
-        ++preciseEvaluations_;
+    if (usesKernel_) {
+      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
+    } else {
+      for (int a = run.from; a < run.to; ++a) {
+        greys[a] = a >= bounds.singleFrom ? GreyOf(PreciseSumAt(i, a)) : kPrecise;
+        preciseEvaluations_ += a >= bounds.singleFrom;
       }
+    }
+    for (int a = run.from; a < run.to; ++a) {
+      const int grey = greys[a];
+      const bool right = a < kPreviewWidth - kPreviewSourceColumn, left = a > 0;
       if (grey != kPrecise) {
         if (right) put(a, grey);
         if (left) put(-a, grey);

@@ -32,14 +32,18 @@
 // draws it): the limit of ever larger values, so that such a curve gives
 // full brightness or darkness instead of undefined values.
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
 #include "model/Curve.h"
 #include "model/WindowLayout.h"
 #include "render/PreviewKernel.h"
+#include "render/WholePreviewKernel.h"
 
 inline constexpr int kPreviewSourceColumn = 200;
 inline constexpr int kPreviewSourceRow = 50;
@@ -56,10 +60,46 @@ static_assert(25 * 25 * 4 < (2 * kPreviewMaxReach + 1) * (2 * kPreviewMaxReach +
 // Sub-positions across one pixel: n = 2c + 1 of them, at most this many.
 inline constexpr int kPreviewMaxSubSamplesAcross = 2 * kPreviewMaxReach + 1;
 
+// The grey value of a fast sum (held in 0..255, rounded), or -1 where the
+// sum lies within `tolerance` of a rounding boundary k + 1/2 or is NaN.
+// Without branches, so that a row of pixels goes through at the
+// processor's pace whatever its sums.
+inline int PreviewGreyOfFastSum(double sum, double tolerance) {
+  const __m128d s = _mm_set_sd(sum);
+  const __m128d held = _mm_max_sd(_mm_min_sd(s, _mm_set_sd(255.0)), _mm_setzero_pd());  // NaN to 255
+  const int whole = _mm_cvttsd_si32(held);
+  const double fraction = _mm_cvtsd_f64(held) - whole;
+  const __m128d off = _mm_set_sd(fraction - 0.5);
+  const __m128d distance = _mm_andnot_pd(_mm_set_sd(-0.0), off);
+  const int near = _mm_movemask_pd(_mm_or_pd(_mm_cmple_sd(distance, _mm_set_sd(tolerance)), _mm_cmpunord_sd(s, s))) & 1;
+  return (whole + (fraction > 0.5)) | -near;
+}
+
+// greys[k] = PreviewGreyOfFastSum(sums[k], tolerance) for k < count, two
+// at a time.
+void PreviewGreysOfFastSums(const double* sums, int count, double tolerance, int* greys);
+
+// line[k] = the grey value of the fast sum 255 shares[k] for k < count
+// (PreviewGreyOfFastSum), two at a time; where that is -1, line[k] holds
+// a value to be replaced. Returns how many are.
+int PreviewLineOfShares(const double* shares, int count, double tolerance, std::uint8_t* line);
+
+// Writes `count` grey values as pixels of three equal bytes to `bgr`: each
+// one's word of four bytes, its fourth overwritten by the next pixel, the
+// last pixel byte by byte so that nothing past it is touched.
+inline void PutPreviewGreys(const std::uint8_t* greys, int count, std::uint8_t* bgr) {
+  for (int x = 0; x + 1 < count; ++x) {
+    const std::uint32_t word = greys[x] * 0x010101u;
+    std::memcpy(bgr + 3 * x, &word, 4);
+  }
+  if (count > 0) bgr[3 * count - 3] = bgr[3 * count - 2] = bgr[3 * count - 1] = greys[count - 1];
+}
+
 struct PreviewKernel {
   const char* name;
   bool (*supported)();  // whether this processor can run it
   PreviewKernelFunction evaluate;
+  WholePreviewKernelFunction evaluateWhole;  // the same build for a whole distribution
 };
 // Every build of the kernel, widest vector unit first; the last (SSE2) runs
 // on every x86-64 processor.
@@ -155,6 +195,7 @@ class PreviewEvaluator {
   std::array<double, kHalfWidth> half_;        // the sums of |j| = 0..200 in the current row
   std::array<int, kHalfWidth> reach_;          // their c
   std::array<int, kHalfWidth> settled_;        // their grey value if settled, else kUnsettled
+  std::array<int, kHalfWidth> greys_;          // their grey values, or kPrecise
   // The columns [litTo, darkFrom) of the row in increasing runs of one
   // grey value or open.
   struct Run {
@@ -162,7 +203,5 @@ class PreviewEvaluator {
   };
   std::array<Run, kHalfWidth> runs_;
   int runCount_ = 0;
-  // One batch of the open single-sample pixels of a row.
-  std::array<double, kHalfWidth> batchY_, batchH_, batchR_, batchOut_;
   std::vector<double> subY_, subH_, subR_, subOut_;
 };

@@ -26,7 +26,8 @@ struct PreviewAngleTable {
 };
 
 // One batch of `count` sub-positions, each given by
-//   y[k]: its height below the source, in units of length (10 pixels);
+//   y[k]: its height below the source, in units of length (10 pixels), or
+//         `rowY` for every one where y is null;
 //   h[k]: X^2 + d, the squared horizontal distance across plus the squared
 //         distance of the source from the wall;
 //   r[k]: 1 / sqrt(h[k]).
@@ -42,6 +43,7 @@ struct PreviewBatch {
   const double* h;
   const double* r;
   int count;
+  double rowY = 0;  // every sub-position's y where y is null
 };
 
 using PreviewKernelFunction = void (*)(const PreviewAngleTable& table, const PreviewBatch& batch,

@@ -1,9 +1,10 @@
-// The preview kernel for AVX2 with FMA: four lanes. Built with -mavx2 -mfma
+// The preview kernels (the curve's and the whole distribution's) for
+// AVX2 with FMA: four lanes. Built with -mavx2 -mfma
 // (CMakeLists.txt); called only where the processor has both.
 
 #include "render/VectorMath.h"
 
-#include "render/PreviewKernelBody.h"
+#include "render/WholePreviewKernelBody.h"
 
 namespace {
 
@@ -33,10 +34,25 @@ struct Avx2 {
   static V NanWhereOutside(V v, V x, V low, V high) {
     return _mm256_or_pd(v, _mm256_or_pd(_mm256_cmp_pd(x, low, _CMP_LT_OQ), _mm256_cmp_pd(x, high, _CMP_GT_OQ)));
   }
+  static V OneWhereAtLeast(V x, V bound) {
+    return _mm256_and_pd(_mm256_cmp_pd(x, bound, _CMP_GE_OQ), _mm256_set1_pd(1.0));
+  }
+  static V ZeroOutside(V v, V x, V low, V high) {
+    return _mm256_and_pd(v, _mm256_and_pd(_mm256_cmp_pd(x, low, _CMP_GE_OQ), _mm256_cmp_pd(x, high, _CMP_LE_OQ)));
+  }
+  static V NanWhereNear(V v, V x, V at, V slack) {
+    const V distance = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_sub_pd(x, at));
+    return _mm256_or_pd(v, _mm256_and_pd(_mm256_cmp_pd(distance, slack, _CMP_LT_OQ),
+                                         _mm256_cmp_pd(distance, _mm256_setzero_pd(), _CMP_GT_OQ)));
+  }
 };
 
 }  // namespace
 
 void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
   preview_kernel::EvaluateBatch<Avx2>(table, batch, out);
+}
+
+void EvaluateWholePreviewBatchAvx2(const WholePreviewTable& table, const WholePreviewBatch& batch, double* out) {
+  preview_kernel::EvaluateWholeBatch<Avx2>(table, batch, out);
 }

@@ -1,9 +1,10 @@
-// The preview kernel for AVX-512F: eight lanes. Built with -mavx512f
+// The preview kernels (the curve's and the whole distribution's) for
+// AVX-512F: eight lanes. Built with -mavx512f
 // (CMakeLists.txt); called only where the processor has it.
 
 #include "render/VectorMath.h"
 
-#include "render/PreviewKernelBody.h"
+#include "render/WholePreviewKernelBody.h"
 
 namespace {
 
@@ -39,10 +40,29 @@ struct Avx512 {
                              _mm512_mask_cmp_pd_mask(kAll, x, high, _CMP_GT_OQ);
     return _mm512_mask_mov_pd(v, outside, _mm512_set1_pd(__builtin_nan("")));
   }
+  static V OneWhereAtLeast(V x, V bound) {
+    return _mm512_maskz_mov_pd(_mm512_mask_cmp_pd_mask(kAll, x, bound, _CMP_GE_OQ), _mm512_set1_pd(1.0));
+  }
+  static V ZeroOutside(V v, V x, V low, V high) {
+    const __mmask8 within = _mm512_mask_cmp_pd_mask(kAll, x, low, _CMP_GE_OQ) &
+                            _mm512_mask_cmp_pd_mask(kAll, x, high, _CMP_LE_OQ);
+    return _mm512_maskz_mov_pd(within, v);
+  }
+  static V NanWhereNear(V v, V x, V at, V slack) {
+    const V distance = _mm512_abs_pd(_mm512_sub_pd(x, at));
+    const __mmask8 near = _mm512_mask_cmp_pd_mask(kAll, distance, slack, _CMP_LT_OQ) &
+                          _mm512_mask_cmp_pd_mask(kAll, distance, _mm512_setzero_pd(), _CMP_GT_OQ);
+    return _mm512_mask_mov_pd(v, near, _mm512_set1_pd(__builtin_nan("")));
+  }
 };
 
 }  // namespace
 
 void EvaluatePreviewBatchAvx512(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
   preview_kernel::EvaluateBatch<Avx512>(table, batch, out);
+}
+
+void EvaluateWholePreviewBatchAvx512(const WholePreviewTable& table, const WholePreviewBatch& batch,
+                                     double* out) {
+  preview_kernel::EvaluateWholeBatch<Avx512>(table, batch, out);
 }

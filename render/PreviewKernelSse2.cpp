@@ -1,8 +1,9 @@
-// The preview kernel for SSE2, which every x86-64 processor has: two lanes.
+// The preview kernels (the curve's and the whole distribution's) for SSE2,
+// which every x86-64 processor has: two lanes.
 
 #include "render/VectorMath.h"
 
-#include "render/PreviewKernelBody.h"
+#include "render/WholePreviewKernelBody.h"
 
 namespace {
 
@@ -33,10 +34,22 @@ struct Sse2 {
   static V NanWhereOutside(V v, V x, V low, V high) {
     return _mm_or_pd(v, _mm_or_pd(_mm_cmplt_pd(x, low), _mm_cmpgt_pd(x, high)));
   }
+  static V OneWhereAtLeast(V x, V bound) { return _mm_and_pd(_mm_cmpge_pd(x, bound), _mm_set1_pd(1.0)); }
+  static V ZeroOutside(V v, V x, V low, V high) {
+    return _mm_and_pd(v, _mm_and_pd(_mm_cmpge_pd(x, low), _mm_cmple_pd(x, high)));
+  }
+  static V NanWhereNear(V v, V x, V at, V slack) {
+    const V distance = _mm_andnot_pd(_mm_set1_pd(-0.0), _mm_sub_pd(x, at));
+    return _mm_or_pd(v, _mm_and_pd(_mm_cmplt_pd(distance, slack), _mm_cmpgt_pd(distance, _mm_setzero_pd())));
+  }
 };
 
 }  // namespace
 
 void EvaluatePreviewBatchSse2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
   preview_kernel::EvaluateBatch<Sse2>(table, batch, out);
+}
+
+void EvaluateWholePreviewBatchSse2(const WholePreviewTable& table, const WholePreviewBatch& batch, double* out) {
+  preview_kernel::EvaluateWholeBatch<Sse2>(table, batch, out);
 }
