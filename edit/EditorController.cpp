@@ -30,6 +30,7 @@
 #include "render/Chart.h"
 #include "render/ParamPanel.h"
 #include "render/Preview.h"
+#include "render/WholePreview.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void EditorController::Paint() {
   } else {
     DrawChart(clRed);
   }
-  RenderPreview();
+  RenderPreviewNow();
   DrawReadout(MainWindowCanvas(), MainWindowColor(), document_.readout, noticeShown_);
 }
 
@@ -79,7 +80,7 @@ void EditorController::LeftButtonUp() {
   DragActive = false;
   view_.StopTicks();
   const bool changed = EndDrag();
-  RenderPreview();
+  RenderPreviewNow();
   if (changed) NotifyCurveListeners();
 }
 
@@ -137,6 +138,12 @@ void EditorController::EditWideChart() {
   document_.upper = UpperHalfOf(wide);
 }
 
+void EditorController::RenderPreviewNow() {
+  const std::shared_ptr<const PhotometricData> whole = WholeNow();
+  RenderPreviewOfOn(PreviewBitmap, MainWindowCanvas(), IntensityCurve, whole.get(), ViewParams[vpBrightness],
+                    ViewParams[vpAwayFromWall]);
+}
+
 void EditorController::UpdateWideShown() {
   if (document_.view != ChartView::Wide) {
     document_.readout.wide = nullptr;
@@ -183,7 +190,7 @@ void EditorController::DiagramButtonUp() {
   document_.polarDrag.active = false;
   view_.StopTicks();
   const bool changed = EndDrag();
-  RenderPreview();
+  RenderPreviewNow();
   if (changed) NotifyCurveListeners();
 }
 

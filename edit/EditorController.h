@@ -263,6 +263,9 @@ class EditorController {
   // The 0..180 view's tick: the chart's edit under the pointer, or the
   // polar diagram's, on the 0..180 curve.
   void EditWideChart();
+  // The wall preview of what is edited: the whole distribution's where it
+  // is not rotational (RenderPreviewOfOn), else the curve's as always.
+  void RenderPreviewNow();
   // The 0..180 curve the chart and the readout show, brought up to date.
   void UpdateWideShown();
   // The notice as the readout shows it: the file's notice with the planes
