@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edit/EditorController.h"
+#include "edit/PlaneFocus.h"
 #include "model/Curve.h"
 #include "model/Photometry.h"
 #include "model/PolarScale.h"
@@ -47,6 +48,11 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, T
     choice_.zoom = index;
     update();
   });
+  Planes = new QComboBox(this);
+  Planes->setToolTip(QStringLiteral("The planes in focus: what the chart shows and an edit changes"));
+  connect(Planes, &QComboBox::activated, this, [this](int index) {
+    RunHandler([this, index] { controller_.SetFocus(index <= 0 ? PlaneFocus{} : PlaneFocus{static_cast<std::size_t>(index - 1)}); });
+  });
   setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);
   layout->addStretch(1);
@@ -63,6 +69,7 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, T
   row->addWidget(UnitsBox);
   row->addWidget(LogScale);
   row->addWidget(Zoom);
+  row->addWidget(Planes);
   row->addStretch(1);
   row->addWidget(ExportButton);
   layout->addLayout(row);
@@ -78,8 +85,30 @@ TDiagramsWindow::TDiagramsWindow(QWidget* owner, EditorController& controller, T
 
 TDiagramsWindow::~TDiagramsWindow() { controller_.RemoveCurveListener(listener_); }
 
+void TDiagramsWindow::RefreshPlanes() {
+  const std::shared_ptr<const PhotometricData> whole = controller_.WholeNow();
+  const bool several = whole && whole->horizontal.size() > 1;
+  Planes->setVisible(several);
+  if (!several) return;
+  const int wanted = static_cast<int>(whole->horizontal.size()) + 1;
+  if (Planes->count() != wanted) {
+    Planes->clear();
+    Planes->addItem(QStringLiteral("All planes"));
+    for (std::size_t h = 0; h < whole->horizontal.size(); ++h) {
+      Planes->addItem(QString::fromStdString(FocusText(*whole, PlaneFocus{h})));
+    }
+  } else {
+    for (std::size_t h = 0; h < whole->horizontal.size(); ++h) {
+      Planes->setItemText(static_cast<int>(h) + 1, QString::fromStdString(FocusText(*whole, PlaneFocus{h})));
+    }
+  }
+  const PlaneFocus focus = controller_.Focus();
+  Planes->setCurrentIndex(focus.plane ? static_cast<int>(*focus.plane) + 1 : 0);
+}
+
 void TDiagramsWindow::CurveChanged() {
   if (!isVisible()) return;  // a shown window paints the curve as it is then
+  if (!controller_.Dragging()) RefreshPlanes();
   if (controller_.Dragging()) {
     // One frame at most every kDiagramsFrameMs, the changes in between
     // gathered into it.
@@ -88,6 +117,11 @@ void TDiagramsWindow::CurveChanged() {
   }
   frame_->stop();
   update();
+}
+
+void TDiagramsWindow::showEvent(QShowEvent* event) {
+  RefreshPlanes();
+  QWidget::showEvent(event);
 }
 
 void TDiagramsWindow::paintEvent(QPaintEvent*) {

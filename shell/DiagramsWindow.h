@@ -48,11 +48,16 @@ class TDiagramsWindow : public QWidget {
   QComboBox* UnitsBox;
   QCheckBox* LogScale;
   QComboBox* Zoom;
+  // The planes in focus of a whole distribution of several planes ("All
+  // planes", then each plane's "C 45°"), hidden otherwise; a choice puts
+  // them in focus (EditorController::SetFocus) and follows the focus as it
+  // changes elsewhere.
+  QComboBox* Planes;
   // The polar diagram's place on the window and its scale as drawn now.
   PolarFrame Frame() const;
-  // The polar diagram is drawn from the curve in candela, so that a drag on
-  // it edits the curve; a loaded file's own data, and the diagram in cd/klm,
-  // are shown only.
+  // The polar diagram in candela is drawn on the scale a drag on it edits
+  // by: the curve's, or a whole distribution's sections; the diagram in
+  // cd/klm is shown only.
   bool PolarEditable() const;
   // The curve the window last painted, and how many paints it has done.
   const Curve& ShownCurve() const { return shown_; }
@@ -60,6 +65,7 @@ class TDiagramsWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,6 +74,8 @@ class TDiagramsWindow : public QWidget {
 
  private:
   void CurveChanged();
+  // The plane choice made to match the distribution and its focus.
+  void RefreshPlanes();
 
   EditorController& controller_;
   TDiagramsSource& source_;

@@ -303,6 +303,17 @@ TEST_F(DiagramsWindowTest, ThePolarDiagramEditsALoadedFileAndUndoWorksFromThere)
   EXPECT_EQ(form->Controller().Focus(), PlaneFocus{0});
   QTest::keyClick(&Window(), Qt::Key_Home);
   EXPECT_EQ(form->Controller().Focus(), PlaneFocus{});
+  // The window's choice of planes: all, then each plane; it follows the
+  // keys and sets the focus.
+  ASSERT_TRUE(Window().Planes->isVisible());
+  ASSERT_EQ(Window().Planes->count(), 6);
+  EXPECT_EQ(Window().Planes->itemText(2).toStdString(), "C 22.5\u00B0");
+  emit Window().Planes->activated(2);
+  EXPECT_EQ(form->Controller().Focus(), PlaneFocus{1});
+  QTest::keyClick(&Window(), Qt::Key_PageDown);
+  EXPECT_EQ(Window().Planes->currentIndex(), 3);
+  form->Controller().Reset();
+  EXPECT_FALSE(Window().Planes->isVisible()) << "a drawn curve has no planes to choose";
 }
 
 // The log switch and the zoom change the scale the diagram is drawn and
