@@ -39,9 +39,9 @@ bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_suppo
 bool HasSse2() { return true; }
 
 constexpr PreviewKernel kKernels[] = {
-    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512},
-    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2},
-    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2},
+    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512, PreviewLineOfSharesAvx512},
+    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2, PreviewLineOfSharesAvx2},
+    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2, PreviewLineOfShares},
 };
 
 // The smallest squared distance D over the sub-positions of the pixel at

@@ -100,6 +100,7 @@ struct PreviewKernel {
   bool (*supported)();  // whether this processor can run it
   PreviewKernelFunction evaluate;
   WholePreviewKernelFunction evaluateWhole;  // the same build for a whole distribution
+  PreviewLineFunction lineOfShares;          // PreviewLineOfShares, built for the same
 };
 // Every build of the kernel, widest vector unit first; the last (SSE2) runs
 // on every x86-64 processor.

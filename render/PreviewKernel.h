@@ -49,6 +49,15 @@ struct PreviewBatch {
 using PreviewKernelFunction = void (*)(const PreviewAngleTable& table, const PreviewBatch& batch,
                                        double* out);
 
+// line[k] = the grey value of the fast sum 255 shares[k] for k < count, as
+// PreviewLineOfShares (render/PreviewEvaluator.h) gives it, a vector of
+// them at a time; where the sum lies within `tolerance` of a rounding
+// boundary or is NaN, line[k] holds a value to be replaced. Returns how many
+// are. The SSE2 build is PreviewLineOfShares itself.
+using PreviewLineFunction = int (*)(const double* shares, int count, double tolerance, unsigned char* line);
+int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, unsigned char* line);
+int PreviewLineOfSharesAvx512(const double* shares, int count, double tolerance, unsigned char* line);
+
 // One build of the kernel per instruction set.
 void EvaluatePreviewBatchSse2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);
 void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);

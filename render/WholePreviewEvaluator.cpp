@@ -70,7 +70,7 @@ void Check(bool holds, const char* what) {
 
 WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::int32_t brightness,
                                              std::int32_t awayFromWall, const PreviewKernel& kernel)
-    : kernel_(kernel.evaluateWhole) {
+    : kernel_(kernel.evaluateWhole), lineOfShares_(kernel.lineOfShares) {
   Check(!data.horizontal.empty(), "it has no C-planes");
   Check(!data.vertical.empty(), "it has no vertical angles");
   Check(data.candela.size() == data.horizontal.size() * data.vertical.size(),
@@ -620,7 +620,7 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       if (run.grey != kOpen) {
         std::memset(line.data() + x, run.grey, static_cast<std::size_t>(count));
       } else if (usesKernel_) {
-        precise += PreviewLineOfShares(shares_.data() + x, count, tolerance_, line.data() + x);
+        precise += lineOfShares_(shares_.data() + x, count, tolerance_, line.data() + x);
       } else {
         precise += count;
       }

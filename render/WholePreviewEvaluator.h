@@ -133,6 +133,7 @@ class WholePreviewEvaluator {
   int CellOfSlope(double q, int cell) const;
 
   WholePreviewKernelFunction kernel_;
+  PreviewLineFunction lineOfShares_;
   double d_;
   double gain_;
   int planeCount_ = 0;
