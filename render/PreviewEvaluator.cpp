@@ -38,10 +38,17 @@ bool HasAvx512() { return __builtin_cpu_supports("avx512f"); }
 bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
 bool HasSse2() { return true; }
 
+void PutPreviewGreysSse2(const unsigned char* greys, int count, unsigned char* bgr) {
+  PutPreviewGreys(greys, count, bgr);
+}
+
 constexpr PreviewKernel kKernels[] = {
-    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512, PreviewLineOfSharesAvx512},
-    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2, PreviewLineOfSharesAvx2},
-    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2, PreviewLineOfShares},
+    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512, PreviewLineOfSharesAvx512,
+     PutPreviewGreysAvx2},
+    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2, PreviewLineOfSharesAvx2,
+     PutPreviewGreysAvx2},
+    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2, PreviewLineOfShares,
+     PutPreviewGreysSse2},
 };
 
 // The smallest squared distance D over the sub-positions of the pixel at

@@ -101,6 +101,7 @@ struct PreviewKernel {
   PreviewKernelFunction evaluate;
   WholePreviewKernelFunction evaluateWhole;  // the same build for a whole distribution
   PreviewLineFunction lineOfShares;          // PreviewLineOfShares, built for the same
+  PreviewPutFunction putGreys;               // PutPreviewGreys, for the same
 };
 // Every build of the kernel, widest vector unit first; the last (SSE2) runs
 // on every x86-64 processor.

@@ -58,6 +58,12 @@ using PreviewLineFunction = int (*)(const double* shares, int count, double tole
 int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, unsigned char* line);
 int PreviewLineOfSharesAvx512(const double* shares, int count, double tolerance, unsigned char* line);
 
+// Writes `count` grey values as pixels of three equal bytes to `bgr`
+// (3 * count bytes), as PutPreviewGreys (render/PreviewEvaluator.h) does,
+// sixteen pixels at a time by byte shuffles; the AVX-512F kernel uses it too.
+using PreviewPutFunction = void (*)(const unsigned char* greys, int count, unsigned char* bgr);
+void PutPreviewGreysAvx2(const unsigned char* greys, int count, unsigned char* bgr);
+
 // One build of the kernel per instruction set.
 void EvaluatePreviewBatchSse2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);
 void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);

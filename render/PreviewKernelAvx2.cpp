@@ -100,6 +100,22 @@ int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, u
   return precise;
 }
 
+void PutPreviewGreysAvx2(const unsigned char* greys, int count, unsigned char* bgr) {
+  // Byte b of the 48 written takes grey b / 3.
+  const __m128i first = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
+  const __m128i second = _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10);
+  const __m128i third = _mm_setr_epi8(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15);
+  int k = 0;
+  for (; k + 16 <= count; k += 16) {
+    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(greys + k));
+    __m128i* out = reinterpret_cast<__m128i*>(bgr + 3 * k);
+    _mm_storeu_si128(out, _mm_shuffle_epi8(g, first));
+    _mm_storeu_si128(out + 1, _mm_shuffle_epi8(g, second));
+    _mm_storeu_si128(out + 2, _mm_shuffle_epi8(g, third));
+  }
+  for (; k < count; ++k) bgr[3 * k] = bgr[3 * k + 1] = bgr[3 * k + 2] = greys[k];
+}
+
 void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out) {
   preview_kernel::EvaluateBatch<Avx2>(table, batch, out);
 }

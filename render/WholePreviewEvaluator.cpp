@@ -70,7 +70,7 @@ void Check(bool holds, const char* what) {
 
 WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::int32_t brightness,
                                              std::int32_t awayFromWall, const PreviewKernel& kernel)
-    : kernel_(kernel.evaluateWhole), lineOfShares_(kernel.lineOfShares) {
+    : kernel_(kernel.evaluateWhole), lineOfShares_(kernel.lineOfShares), putGreys_(kernel.putGreys) {
   Check(!data.horizontal.empty(), "it has no C-planes");
   Check(!data.vertical.empty(), "it has no vertical angles");
   Check(data.candela.size() == data.horizontal.size() * data.vertical.size(),
@@ -626,7 +626,7 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       }
     }
   }
-  PutPreviewGreys(line.data(), kPreviewWidth, bgr);
+  putGreys_(line.data(), kPreviewWidth, bgr);
   if (precise == 0) return;
   for (int side = 0; side < 2; ++side) {
     for (int k = 0; k < runCount_[side]; ++k) {

@@ -134,6 +134,7 @@ class WholePreviewEvaluator {
 
   WholePreviewKernelFunction kernel_;
   PreviewLineFunction lineOfShares_;
+  PreviewPutFunction putGreys_;
   double d_;
   double gain_;
   int planeCount_ = 0;

@@ -471,6 +471,27 @@ TEST(PreviewKernelLines, EachBuildGivesTheGreysOfItsFastSums) {
   }
 }
 
+// Each build writes grey k to bytes 3k .. 3k + 2 and nothing past the last
+// pixel: every count up to three runs of sixteen and the rest, and a whole
+// image row.
+TEST(PreviewKernelLines, EachBuildPutsThreeEqualBytesPerGrey) {
+  std::vector<std::uint8_t> greys(kPreviewWidth);
+  for (int k = 0; k < kPreviewWidth; ++k) greys[k] = static_cast<std::uint8_t>(k * 7 + 3);
+  std::vector<int> counts;
+  for (int count = 0; count <= 50; ++count) counts.push_back(count);
+  counts.push_back(kPreviewWidth);
+  for (const PreviewKernel& kernel : PreviewKernels()) {
+    if (!kernel.supported()) continue;
+    SCOPED_TRACE(kernel.name);
+    for (int count : counts) {
+      std::vector<std::uint8_t> bgr(3 * static_cast<std::size_t>(count) + 4, 0xA5);
+      kernel.putGreys(greys.data(), count, bgr.data());
+      for (int b = 0; b < 3 * count; ++b) ASSERT_EQ(bgr[b], greys[b / 3]) << "byte " << b << " of " << count;
+      for (int b = 3 * count; b < 3 * count + 4; ++b) EXPECT_EQ(bgr[b], 0xA5) << "past the end of " << count;
+    }
+  }
+}
+
 // --- The pass: progress display and copies ----------------------------------
 
 constexpr Rgb kLimeRgb = 0x00FF00;
