@@ -97,8 +97,21 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
 
   // The sub-columns: those of single-sample pixels, then for each reach c
   // those of the columns whose pixels on the source's row have at least it.
+  std::shared_ptr<SubColumns>& kept = LastSubColumns();
+  const bool known = kept != nullptr && kept->d == d_ && kept->gammaCount == gammaCount_ &&
+                     kept->circleAngles == circleAngles_ && kept->circlePlanes == circlePlanes_;
+  if (known) {
+    columns_ = kept;
+  } else {
+    columns_ = std::make_shared<SubColumns>();
+    columns_->d = d_;
+    columns_->gammaCount = gammaCount_;
+    columns_->circleAngles = circleAngles_;
+    columns_->circlePlanes = circlePlanes_;
+    for (int x = 0; x < kPreviewWidth; ++x) columns_->single[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+  }
   for (int x = 0; x < kPreviewWidth; ++x) {
-    single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+    single_[x] = columns_->single[x];
     singleH_[x] = single_[x].h;
     singleW_[x] = single_[x].w;
     singleLower_[x] = static_cast<int>(single_[x].plane0);
@@ -108,15 +121,20 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
   }
   for (int a = 0; a <= kPreviewSourceColumn; ++a) acrossAt_[a] = kPreviewSourceColumn - a;
   profiles_.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
+  int multiCount = 0;
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
     while (PreviewSubSampleReach(0, reach + 1) >= c) ++reach;
     const int n = 2 * c + 1;
     multiFirst_[c] = -reach;
-    multiOffset_[c] = static_cast<int>(multi_.size());
-    multi_.resize(multi_.size() + static_cast<std::size_t>((2 * reach + 1) * n));
+    multiOffset_[c] = multiCount;
+    multiCount += (2 * reach + 1) * n;
   }
-  multiMade_.assign(multi_.size(), false);
+  if (!known) {
+    columns_->multi.resize(static_cast<std::size_t>(multiCount));
+    columns_->made.assign(static_cast<std::size_t>(multiCount), false);
+    kept = columns_;
+  }
 
   // The gamma cells and the kernel's search of them.
   const int cells = gammaCount_ - 1;
@@ -339,11 +357,17 @@ double WholePreviewEvaluator::PreciseSumAt(int i, int j) const {
 const WholePreviewEvaluator::SubColumn* WholePreviewEvaluator::SubColumnsOf(int j, int c) const {
   const int n = 2 * c + 1;
   const std::size_t at = static_cast<std::size_t>(multiOffset_[c] + (j - multiFirst_[c]) * n);
-  if (!multiMade_[at]) {
-    for (int f = -c; f <= c; ++f) multi_[at + static_cast<std::size_t>(f + c)] = SubColumnAt(j, f, n);
-    multiMade_[at] = true;
+  SubColumns& columns = *columns_;
+  if (!columns.made[at]) {
+    for (int f = -c; f <= c; ++f) columns.multi[at + static_cast<std::size_t>(f + c)] = SubColumnAt(j, f, n);
+    columns.made[at] = true;
   }
-  return multi_.data() + at;
+  return columns.multi.data() + at;
+}
+
+std::shared_ptr<WholePreviewEvaluator::SubColumns>& WholePreviewEvaluator::LastSubColumns() {
+  thread_local std::shared_ptr<SubColumns> last;
+  return last;
 }
 
 double WholePreviewEvaluator::RangeDark(int side, int first, int last) const {
