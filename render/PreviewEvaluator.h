@@ -165,6 +165,7 @@ class PreviewEvaluator {
   int GreyOfFastSum(double sum) const;
 
   PreviewKernelFunction kernel_;
+  PreviewPutFunction putGreys_;
   double d_;                                   // squared distance of the source from the wall
   std::array<double, kCurveSamples> values_;   // curve entry + B/2, as read
   // Squared distances from which a sub-position reading entry k (alone or
