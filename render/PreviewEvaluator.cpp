@@ -44,11 +44,11 @@ void PutPreviewGreysSse2(const unsigned char* greys, int count, unsigned char* b
 
 constexpr PreviewKernel kKernels[] = {
     {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512, PreviewLineOfSharesAvx512,
-     PutPreviewGreysAvx2},
+     PutPreviewGreysAvx2, PreviewGreysOfFastSumsAvx512},
     {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2, PreviewLineOfSharesAvx2,
-     PutPreviewGreysAvx2},
+     PutPreviewGreysAvx2, PreviewGreysOfFastSumsAvx2},
     {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2, PreviewLineOfShares,
-     PutPreviewGreysSse2},
+     PutPreviewGreysSse2, PreviewGreysOfFastSums},
 };
 
 // The smallest squared distance D over the sub-positions of the pixel at
@@ -170,7 +170,7 @@ const PreviewKernel& BestPreviewKernel() {
 
 PreviewEvaluator::PreviewEvaluator(const Curve& curve, std::int32_t brightness, std::int32_t awayFromWall,
                                    const PreviewKernel& kernel)
-    : kernel_(kernel.evaluate), putGreys_(kernel.putGreys) {
+    : kernel_(kernel.evaluate), putGreys_(kernel.putGreys), greysOfSums_(kernel.greysOfSums) {
   const std::int32_t b = std::clamp(brightness, kViewParamMin, kViewParamMax);
   const std::int32_t w = std::clamp(awayFromWall, kViewParamMin, kViewParamMax);
   d_ = static_cast<double>(std::exp(static_cast<long double>(w) / 5) / 10);
@@ -481,7 +481,7 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       continue;
     }
     if (usesKernel_) {
-      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
+      greysOfSums_(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
     } else {
       for (int a = run.from; a < run.to; ++a) {
         greys[a] = a >= bounds.singleFrom ? GreyOf(PreciseSumAt(i, a)) : kPrecise;

@@ -58,6 +58,13 @@ using PreviewLineFunction = int (*)(const double* shares, int count, double tole
 int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, unsigned char* line);
 int PreviewLineOfSharesAvx512(const double* shares, int count, double tolerance, unsigned char* line);
 
+// greys[k] = PreviewGreyOfFastSum(sums[k], tolerance) for k < count
+// (render/PreviewEvaluator.h), a vector at a time. The SSE2 build is
+// PreviewGreysOfFastSums itself.
+using PreviewGreysFunction = void (*)(const double* sums, int count, double tolerance, int* greys);
+void PreviewGreysOfFastSumsAvx2(const double* sums, int count, double tolerance, int* greys);
+void PreviewGreysOfFastSumsAvx512(const double* sums, int count, double tolerance, int* greys);
+
 // Writes `count` grey values as pixels of three equal bytes to `bgr`
 // (3 * count bytes), as PutPreviewGreys (render/PreviewEvaluator.h) does,
 // sixteen pixels at a time by byte shuffles; the AVX-512F kernel uses it too.

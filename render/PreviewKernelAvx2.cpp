@@ -47,11 +47,10 @@ struct Avx2 {
   }
 };
 
-// The grey values of four sums 255 shares[k], as 32-bit lanes; `near` gets
-// the lanes whose sums lie within `limit` of a boundary or are NaN.
-__m128i GreysOf(__m256d shares, __m256d limit, int& near) {
+// The grey values of four sums, as 32-bit lanes, -1 in those whose sums
+// lie within `limit` of a boundary or are NaN; `near` gets those lanes.
+__m128i GreysOfSums(__m256d s, __m256d limit, int& near) {
   const __m256d top = _mm256_set1_pd(255.0), half = _mm256_set1_pd(0.5);
-  const __m256d s = _mm256_mul_pd(shares, top);
   const __m256d held = _mm256_max_pd(_mm256_min_pd(s, top), _mm256_setzero_pd());  // NaN to 255
   const __m128i whole = _mm256_cvttpd_epi32(held);
   const __m256d fraction = _mm256_sub_pd(held, _mm256_cvtepi32_pd(whole));
@@ -64,6 +63,11 @@ __m128i GreysOf(__m256d shares, __m256d limit, int& near) {
       _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(_mm256_cmp_pd(fraction, half, _CMP_GT_OQ)), pick));
   const __m128i nearWords = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(nearLanes), pick));
   return _mm_or_si128(_mm_sub_epi32(whole, up), nearWords);
+}
+
+// The same of the sums 255 shares[k].
+__m128i GreysOf(__m256d shares, __m256d limit, int& near) {
+  return GreysOfSums(_mm256_mul_pd(shares, _mm256_set1_pd(255.0)), limit, near);
 }
 
 // Eight greys from eight shares, as bytes in the low half.
@@ -98,6 +102,20 @@ int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, u
     precise += __builtin_popcount(static_cast<unsigned>(near) & ((1u << (count - k)) - 1));
   }
   return precise;
+}
+
+void PreviewGreysOfFastSumsAvx2(const double* sums, int count, double tolerance, int* greys) {
+  const __m256d limit = _mm256_set1_pd(tolerance);
+  int k = 0, near = 0;
+  for (; k + 4 <= count; k += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(greys + k), GreysOfSums(_mm256_loadu_pd(sums + k), limit, near));
+  if (k < count) {
+    alignas(32) double rest[4] = {};
+    alignas(16) int restGreys[4];
+    for (int q = 0; k + q < count; ++q) rest[q] = sums[k + q];
+    _mm_store_si128(reinterpret_cast<__m128i*>(restGreys), GreysOfSums(_mm256_load_pd(rest), limit, near));
+    for (int q = 0; k + q < count; ++q) greys[k + q] = restGreys[q];
+  }
 }
 
 void PutPreviewGreysAvx2(const unsigned char* greys, int count, unsigned char* bgr) {

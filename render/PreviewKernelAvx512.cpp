@@ -79,6 +79,34 @@ __m256i WholeGreysOf(const double* shares, __mmask8 valid, __m512d limit, __mmas
 
 }  // namespace
 
+void PreviewGreysOfFastSumsAvx512(const double* sums, int count, double tolerance, int* greys) {
+  constexpr __mmask8 kAll = 0xFF;
+  const __m512d top = _mm512_set1_pd(255.0), half = _mm512_set1_pd(0.5), limit = _mm512_set1_pd(tolerance);
+  const __m512d none = _mm512_setzero_pd();
+  for (int k = 0; k < count; k += 8) {
+    const int left = count - k;
+    const __mmask8 valid = static_cast<__mmask8>(left >= 8 ? 0xFFu : (1u << left) - 1);
+    const __m512d s = _mm512_maskz_loadu_pd(valid, sums + k);
+    const __m512d held = _mm512_mask_max_pd(none, kAll, _mm512_mask_min_pd(none, kAll, s, top), none);  // NaN to 255
+    const __m512d whole = _mm512_mask_cvtepi32_pd(none, kAll, _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), kAll, held));
+    const __m512d fraction = _mm512_mask_sub_pd(none, kAll, held, whole);
+    const __m512d off = _mm512_abs_pd(_mm512_mask_sub_pd(none, kAll, fraction, half));
+    const __mmask8 near =
+        _mm512_mask_cmp_pd_mask(kAll, off, limit, _CMP_LE_OQ) | _mm512_mask_cmp_pd_mask(kAll, s, s, _CMP_UNORD_Q);
+    const __mmask8 up = _mm512_mask_cmp_pd_mask(kAll, fraction, half, _CMP_GT_OQ);
+    __m512d grey = _mm512_mask_add_pd(whole, up, whole, _mm512_set1_pd(1.0));
+    grey = _mm512_mask_mov_pd(grey, near, _mm512_set1_pd(-1.0));
+    const __m256i words = _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), kAll, grey);
+    if (left >= 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(greys + k), words);
+    } else {
+      alignas(32) int rest[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(rest), words);
+      for (int q = 0; q < left; ++q) greys[k + q] = rest[q];
+    }
+  }
+}
+
 int PreviewLineOfSharesAvx512(const double* shares, int count, double tolerance, unsigned char* line) {
   const __m512d limit = _mm512_set1_pd(tolerance);
   int precise = 0;

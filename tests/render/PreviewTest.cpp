@@ -437,7 +437,8 @@ TEST(PreviewKernelFlags, FlagsByLogIntensityAndByAngle) {
 }
 
 // Each build's line of grey values is the one of PreviewGreyOfFastSum, pixel
-// by pixel, and counts the sums it leaves to be replaced: sums held at 0 and
+// by pixel, and counts the sums it leaves to be replaced; so are its grey
+// values of the sums themselves (-1 for those): sums held at 0 and
 // 255, NaN, halves (rounded to the even neighbour only away from the
 // tolerance) and sums just either side of one; every count up to five
 // vectors of the widest build and every start in one.
@@ -466,6 +467,14 @@ TEST(PreviewKernelLines, EachBuildGivesTheGreysOfItsFastSums) {
         }
         EXPECT_EQ(replaced, expectedReplaced) << "from " << from << ", count " << count;
         EXPECT_EQ(line[count], 0xA5) << "past the end of " << count;
+
+        std::vector<double> sums255(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) sums255[k] = shares[from + k] * 255;
+        std::vector<int> greys(static_cast<std::size_t>(count) + 1, 1000);
+        kernel.greysOfSums(sums255.data(), count, tolerance, greys.data());
+        for (int k = 0; k < count; ++k)
+          EXPECT_EQ(greys[k], PreviewGreyOfFastSum(sums255[k], tolerance)) << "sum " << sums255[k] << " of " << count;
+        EXPECT_EQ(greys[count], 1000) << "past the end of " << count;
       }
     }
   }
