@@ -120,7 +120,16 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
     profileAt_[x] = x;
   }
   for (int a = 0; a <= kPreviewSourceColumn; ++a) acrossAt_[a] = kPreviewSourceColumn - a;
-  profiles_.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
+  std::shared_ptr<Profiles>& keptProfiles = LastProfiles();
+  if (keptProfiles != nullptr && keptProfiles->columns == columns_ && keptProfiles->values == values_) {
+    profiles_ = keptProfiles;
+  } else {
+    profiles_ = std::make_shared<Profiles>();
+    profiles_->columns = columns_;
+    profiles_->values = values_;
+    profiles_->profiles.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
+    keptProfiles = profiles_;
+  }
   int multiCount = 0;
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
@@ -365,6 +374,11 @@ const WholePreviewEvaluator::SubColumn* WholePreviewEvaluator::SubColumnsOf(int 
   return columns.multi.data() + at;
 }
 
+std::shared_ptr<WholePreviewEvaluator::Profiles>& WholePreviewEvaluator::LastProfiles() {
+  thread_local std::shared_ptr<Profiles> last;
+  return last;
+}
+
 std::shared_ptr<WholePreviewEvaluator::SubColumns>& WholePreviewEvaluator::LastSubColumns() {
   thread_local std::shared_ptr<SubColumns> last;
   return last;
@@ -484,22 +498,22 @@ void WholePreviewEvaluator::MakeProfiles(int from, int to) {
   // Each stretch of columns not made yet, angle by angle, so that the values
   // are written side by side.
   for (int x = from; x < to;) {
-    if (profileMade_[x]) {
+    if (profiles_->made[x]) {
       ++x;
       continue;
     }
     int end = x + 1;
-    while (end < to && !profileMade_[end]) ++end;
+    while (end < to && !profiles_->made[end]) ++end;
     const int* lower = singleLower_.data();
     const int* upper = singleUpper_.data();
     const double* weight = singleW_.data();
     const double* values = values_.data();
     for (int k = 0; k < gammaCount_; ++k) {
-      double* profile = profiles_.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
+      double* profile = profiles_->profiles.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
       for (int c = x; c < end; ++c)
         profile[c] = (1 - weight[c]) * values[lower[c] + k] + weight[c] * values[upper[c] + k];
     }
-    std::fill(profileMade_.begin() + x, profileMade_.begin() + end, true);
+    std::fill(profiles_->made.begin() + x, profiles_->made.begin() + end, true);
     x = end;
   }
 }
@@ -543,7 +557,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
     if (both) MakeProfiles(kPreviewSourceColumn - to + 1, kPreviewSourceColumn - from + 1);
     kernel_(table_,
             {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x,
-             both ? acrossAt_.data() + from : nullptr, profiles_.get(), kPreviewWidth, to - from,
+             both ? acrossAt_.data() + from : nullptr, profiles_->profiles.get(), kPreviewWidth, to - from,
              both ? acrossOut_.data() + from : nullptr},
             shares_.data() + x);
     if (both)

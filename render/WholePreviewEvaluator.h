@@ -174,8 +174,16 @@ class WholePreviewEvaluator {
   std::array<double, kPreviewWidth> singleH_{}, singleR_{}, profileAt_{};
   std::array<double, kPreviewWidth> singleW_{};           // their weights
   std::array<int, kPreviewWidth> singleLower_{}, singleUpper_{};  // their planes' offsets in values_
-  std::unique_ptr<double[]> profiles_;  // left unset until made: most passes read few
-  std::array<bool, kPreviewWidth> profileMade_{};
+  // They depend on the values read and the sub-columns alone: kept, as the
+  // sub-columns are, for the next evaluator of the thread with the same.
+  struct Profiles {
+    std::shared_ptr<const void> columns;  // the sub-columns they were made for
+    std::vector<double> values;           // and the values
+    std::unique_ptr<double[]> profiles;   // left unset until made: most passes read few
+    std::array<bool, kPreviewWidth> made{};
+  };
+  static std::shared_ptr<Profiles>& LastProfiles();
+  std::shared_ptr<Profiles> profiles_;
   void MakeProfiles(int from, int to);
   // Made when first read (made at a column's first sub-column).
   std::array<int, kPreviewMaxReach + 1> multiFirst_{}, multiOffset_{};

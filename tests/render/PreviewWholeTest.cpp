@@ -250,8 +250,8 @@ TEST(WholePreviewImage, FastPassGivesTheReferenceImagePixelForPixel) {
 }
 
 // Evaluators made one after another, each after one whose file or distance
-// from the wall differs in one thing (the vertical angles alone, the planes
-// alone, the distance alone, then back to the first): each has the
+// from the wall differs in one thing (the vertical angles alone, the values
+// alone, the planes alone, the distance alone, then back to the first): each has the
 // reference pixels of its own, on the rows of several sub-positions and
 // the rows above them.
 TEST(WholePreviewImage, EachPassOfASequenceGivesItsOwnPixels) {
@@ -265,9 +265,12 @@ TEST(WholePreviewImage, EachPassOfASequenceGivesItsOwnPixels) {
   };
   const PhotometricData coarse = Data({0, 90, 180, 270}, Range(0, 180, 45), light);
   const PhotometricData finer = Data({0, 90, 180, 270}, Range(0, 180, 15), light);
+  const PhotometricData otherValues =
+      Data({0, 90, 180, 270}, Range(0, 180, 15), [&](double c, double g) { return light(c + 90, g) * 2; });
   const PhotometricData morePlanes = Data(Range(0, 360, 30), Range(0, 180, 15), light);
   const Step steps[] = {{"4 planes, 5 angles", coarse, 0},
                         {"4 planes, 13 angles", finer, 0},
+                        {"4 planes, 13 angles, other values", otherValues, 0},
                         {"13 planes, 13 angles", morePlanes, 0},
                         {"13 planes, 13 angles, W 10", morePlanes, 10},
                         {"4 planes, 5 angles again", coarse, 0}};
