@@ -38,10 +38,17 @@ bool HasAvx512() { return __builtin_cpu_supports("avx512f"); }
 bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
 bool HasSse2() { return true; }
 
+void PutPreviewGreysSse2(const unsigned char* greys, int count, unsigned char* bgr) {
+  PutPreviewGreys(greys, count, bgr);
+}
+
 constexpr PreviewKernel kKernels[] = {
-    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512},
-    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2},
-    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2},
+    {"AVX-512F", HasAvx512, EvaluatePreviewBatchAvx512, EvaluateWholePreviewBatchAvx512, PreviewLineOfSharesAvx512,
+     PutPreviewGreysAvx2, PreviewGreysOfFastSumsAvx512},
+    {"AVX2+FMA", HasAvx2Fma, EvaluatePreviewBatchAvx2, EvaluateWholePreviewBatchAvx2, PreviewLineOfSharesAvx2,
+     PutPreviewGreysAvx2, PreviewGreysOfFastSumsAvx2},
+    {"SSE2", HasSse2, EvaluatePreviewBatchSse2, EvaluateWholePreviewBatchSse2, PreviewLineOfShares,
+     PutPreviewGreysSse2, PreviewGreysOfFastSums},
 };
 
 // The smallest squared distance D over the sub-positions of the pixel at
@@ -163,7 +170,7 @@ const PreviewKernel& BestPreviewKernel() {
 
 PreviewEvaluator::PreviewEvaluator(const Curve& curve, std::int32_t brightness, std::int32_t awayFromWall,
                                    const PreviewKernel& kernel)
-    : kernel_(kernel.evaluate) {
+    : kernel_(kernel.evaluate), putGreys_(kernel.putGreys), greysOfSums_(kernel.greysOfSums) {
   const std::int32_t b = std::clamp(brightness, kViewParamMin, kViewParamMax);
   const std::int32_t w = std::clamp(awayFromWall, kViewParamMin, kViewParamMax);
   d_ = static_cast<double>(std::exp(static_cast<long double>(w) / 5) / 10);
@@ -451,18 +458,19 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
   // written to both sides; kPrecise where each side takes its own precise
   // evaluation (with several sub-positions each side sums in its own order;
   // with one, columns 200 - a and 200 + a are the same computation).
+  // Into a line of grey values first, then spread to the row's pixels at
+  // once.
   if (usesKernel_) KernelHalfRow(i, bounds);
-  const auto fill = [bgr](int from, int to, int grey) {
+  std::array<std::uint8_t, kPreviewWidth> line;
+  std::uint8_t* const greyLine = line.data();
+  const auto fill = [greyLine](int from, int to, int grey) {
     const int right = std::min(to, kPreviewWidth - kPreviewSourceColumn);
     if (from < right)
-      std::memset(bgr + 3 * (kPreviewSourceColumn + from), grey, 3 * static_cast<std::size_t>(right - from));
+      std::memset(greyLine + (kPreviewSourceColumn + from), grey, static_cast<std::size_t>(right - from));
     const int left = std::max(from, 1);
-    if (left < to) std::memset(bgr + 3 * (kPreviewSourceColumn - to + 1), grey, 3 * static_cast<std::size_t>(to - left));
+    if (left < to) std::memset(greyLine + (kPreviewSourceColumn - to + 1), grey, static_cast<std::size_t>(to - left));
   };
-  const auto put = [bgr](int j, int grey) {
-    std::uint8_t* p = bgr + 3 * (kPreviewSourceColumn + j);
-    p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey);
-  };
+  const auto put = [greyLine](int j, int grey) { greyLine[kPreviewSourceColumn + j] = static_cast<std::uint8_t>(grey); };
   fill(0, bounds.litTo, 255);
   fill(bounds.darkFrom, kHalfWidth, 0);
   int* greys = greys_.data();
@@ -473,7 +481,7 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       continue;
     }
     if (usesKernel_) {
-      PreviewGreysOfFastSums(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
+      greysOfSums_(half_.data() + run.from, run.to - run.from, tolerance_, greys + run.from);
     } else {
       for (int a = run.from; a < run.to; ++a) {
         greys[a] = a >= bounds.singleFrom ? GreyOf(PreciseSumAt(i, a)) : kPrecise;
@@ -493,4 +501,5 @@ void PreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       preciseEvaluations_ += right + left;
     }
   }
+  putGreys_(greyLine, kPreviewWidth, bgr);
 }

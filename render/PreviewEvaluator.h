@@ -100,6 +100,9 @@ struct PreviewKernel {
   bool (*supported)();  // whether this processor can run it
   PreviewKernelFunction evaluate;
   WholePreviewKernelFunction evaluateWhole;  // the same build for a whole distribution
+  PreviewLineFunction lineOfShares;          // PreviewLineOfShares, built for the same
+  PreviewPutFunction putGreys;               // PutPreviewGreys, for the same
+  PreviewGreysFunction greysOfSums;          // PreviewGreysOfFastSums, for the same
 };
 // Every build of the kernel, widest vector unit first; the last (SSE2) runs
 // on every x86-64 processor.
@@ -163,6 +166,8 @@ class PreviewEvaluator {
   int GreyOfFastSum(double sum) const;
 
   PreviewKernelFunction kernel_;
+  PreviewPutFunction putGreys_;
+  PreviewGreysFunction greysOfSums_;
   double d_;                                   // squared distance of the source from the wall
   std::array<double, kCurveSamples> values_;   // curve entry + B/2, as read
   // Squared distances from which a sub-position reading entry k (alone or

@@ -49,6 +49,28 @@ struct PreviewBatch {
 using PreviewKernelFunction = void (*)(const PreviewAngleTable& table, const PreviewBatch& batch,
                                        double* out);
 
+// line[k] = the grey value of the fast sum 255 shares[k] for k < count, as
+// PreviewLineOfShares (render/PreviewEvaluator.h) gives it, a vector of
+// them at a time; where the sum lies within `tolerance` of a rounding
+// boundary or is NaN, line[k] holds a value to be replaced. Returns how many
+// are. The SSE2 build is PreviewLineOfShares itself.
+using PreviewLineFunction = int (*)(const double* shares, int count, double tolerance, unsigned char* line);
+int PreviewLineOfSharesAvx2(const double* shares, int count, double tolerance, unsigned char* line);
+int PreviewLineOfSharesAvx512(const double* shares, int count, double tolerance, unsigned char* line);
+
+// greys[k] = PreviewGreyOfFastSum(sums[k], tolerance) for k < count
+// (render/PreviewEvaluator.h), a vector at a time. The SSE2 build is
+// PreviewGreysOfFastSums itself.
+using PreviewGreysFunction = void (*)(const double* sums, int count, double tolerance, int* greys);
+void PreviewGreysOfFastSumsAvx2(const double* sums, int count, double tolerance, int* greys);
+void PreviewGreysOfFastSumsAvx512(const double* sums, int count, double tolerance, int* greys);
+
+// Writes `count` grey values as pixels of three equal bytes to `bgr`
+// (3 * count bytes), as PutPreviewGreys (render/PreviewEvaluator.h) does,
+// sixteen pixels at a time by byte shuffles; the AVX-512F kernel uses it too.
+using PreviewPutFunction = void (*)(const unsigned char* greys, int count, unsigned char* bgr);
+void PutPreviewGreysAvx2(const unsigned char* greys, int count, unsigned char* bgr);
+
 // One build of the kernel per instruction set.
 void EvaluatePreviewBatchSse2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);
 void EvaluatePreviewBatchAvx2(const PreviewAngleTable& table, const PreviewBatch& batch, double* out);

@@ -70,7 +70,7 @@ void Check(bool holds, const char* what) {
 
 WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::int32_t brightness,
                                              std::int32_t awayFromWall, const PreviewKernel& kernel)
-    : kernel_(kernel.evaluateWhole) {
+    : kernel_(kernel.evaluateWhole), lineOfShares_(kernel.lineOfShares), putGreys_(kernel.putGreys) {
   Check(!data.horizontal.empty(), "it has no C-planes");
   Check(!data.vertical.empty(), "it has no vertical angles");
   Check(data.candela.size() == data.horizontal.size() * data.vertical.size(),
@@ -97,8 +97,21 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
 
   // The sub-columns: those of single-sample pixels, then for each reach c
   // those of the columns whose pixels on the source's row have at least it.
+  std::shared_ptr<SubColumns>& kept = LastSubColumns();
+  const bool known = kept != nullptr && kept->d == d_ && kept->gammaCount == gammaCount_ &&
+                     kept->circleAngles == circleAngles_ && kept->circlePlanes == circlePlanes_;
+  if (known) {
+    columns_ = kept;
+  } else {
+    columns_ = std::make_shared<SubColumns>();
+    columns_->d = d_;
+    columns_->gammaCount = gammaCount_;
+    columns_->circleAngles = circleAngles_;
+    columns_->circlePlanes = circlePlanes_;
+    for (int x = 0; x < kPreviewWidth; ++x) columns_->single[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+  }
   for (int x = 0; x < kPreviewWidth; ++x) {
-    single_[x] = SubColumnAt(x - kPreviewSourceColumn, 0, 1);
+    single_[x] = columns_->single[x];
     singleH_[x] = single_[x].h;
     singleW_[x] = single_[x].w;
     singleLower_[x] = static_cast<int>(single_[x].plane0);
@@ -107,16 +120,30 @@ WholePreviewEvaluator::WholePreviewEvaluator(const PhotometricData& data, std::i
     profileAt_[x] = x;
   }
   for (int a = 0; a <= kPreviewSourceColumn; ++a) acrossAt_[a] = kPreviewSourceColumn - a;
-  profiles_.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
+  std::shared_ptr<Profiles>& keptProfiles = LastProfiles();
+  if (keptProfiles != nullptr && keptProfiles->columns == columns_ && keptProfiles->values == values_) {
+    profiles_ = keptProfiles;
+  } else {
+    profiles_ = std::make_shared<Profiles>();
+    profiles_->columns = columns_;
+    profiles_->values = values_;
+    profiles_->profiles.reset(new double[static_cast<std::size_t>(kPreviewWidth) * gammaCount_]);
+    keptProfiles = profiles_;
+  }
+  int multiCount = 0;
   for (int c = 1; c <= kPreviewMaxReach; ++c) {
     int reach = 0;
     while (PreviewSubSampleReach(0, reach + 1) >= c) ++reach;
     const int n = 2 * c + 1;
     multiFirst_[c] = -reach;
-    multiOffset_[c] = static_cast<int>(multi_.size());
-    multi_.resize(multi_.size() + static_cast<std::size_t>((2 * reach + 1) * n));
+    multiOffset_[c] = multiCount;
+    multiCount += (2 * reach + 1) * n;
   }
-  multiMade_.assign(multi_.size(), false);
+  if (!known) {
+    columns_->multi.resize(static_cast<std::size_t>(multiCount));
+    columns_->made.assign(static_cast<std::size_t>(multiCount), false);
+    kept = columns_;
+  }
 
   // The gamma cells and the kernel's search of them.
   const int cells = gammaCount_ - 1;
@@ -339,11 +366,22 @@ double WholePreviewEvaluator::PreciseSumAt(int i, int j) const {
 const WholePreviewEvaluator::SubColumn* WholePreviewEvaluator::SubColumnsOf(int j, int c) const {
   const int n = 2 * c + 1;
   const std::size_t at = static_cast<std::size_t>(multiOffset_[c] + (j - multiFirst_[c]) * n);
-  if (!multiMade_[at]) {
-    for (int f = -c; f <= c; ++f) multi_[at + static_cast<std::size_t>(f + c)] = SubColumnAt(j, f, n);
-    multiMade_[at] = true;
+  SubColumns& columns = *columns_;
+  if (!columns.made[at]) {
+    for (int f = -c; f <= c; ++f) columns.multi[at + static_cast<std::size_t>(f + c)] = SubColumnAt(j, f, n);
+    columns.made[at] = true;
   }
-  return multi_.data() + at;
+  return columns.multi.data() + at;
+}
+
+std::shared_ptr<WholePreviewEvaluator::Profiles>& WholePreviewEvaluator::LastProfiles() {
+  thread_local std::shared_ptr<Profiles> last;
+  return last;
+}
+
+std::shared_ptr<WholePreviewEvaluator::SubColumns>& WholePreviewEvaluator::LastSubColumns() {
+  thread_local std::shared_ptr<SubColumns> last;
+  return last;
 }
 
 double WholePreviewEvaluator::RangeDark(int side, int first, int last) const {
@@ -460,22 +498,22 @@ void WholePreviewEvaluator::MakeProfiles(int from, int to) {
   // Each stretch of columns not made yet, angle by angle, so that the values
   // are written side by side.
   for (int x = from; x < to;) {
-    if (profileMade_[x]) {
+    if (profiles_->made[x]) {
       ++x;
       continue;
     }
     int end = x + 1;
-    while (end < to && !profileMade_[end]) ++end;
+    while (end < to && !profiles_->made[end]) ++end;
     const int* lower = singleLower_.data();
     const int* upper = singleUpper_.data();
     const double* weight = singleW_.data();
     const double* values = values_.data();
     for (int k = 0; k < gammaCount_; ++k) {
-      double* profile = profiles_.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
+      double* profile = profiles_->profiles.get() + static_cast<std::ptrdiff_t>(k) * kPreviewWidth;
       for (int c = x; c < end; ++c)
         profile[c] = (1 - weight[c]) * values[lower[c] + k] + weight[c] * values[upper[c] + k];
     }
-    std::fill(profileMade_.begin() + x, profileMade_.begin() + end, true);
+    std::fill(profiles_->made.begin() + x, profiles_->made.begin() + end, true);
     x = end;
   }
 }
@@ -519,7 +557,7 @@ void WholePreviewEvaluator::KernelRow(int i) {
     if (both) MakeProfiles(kPreviewSourceColumn - to + 1, kPreviewSourceColumn - from + 1);
     kernel_(table_,
             {nullptr, rowY, singleH_.data() + x, singleR_.data() + x, nullptr, profileAt_.data() + x,
-             both ? acrossAt_.data() + from : nullptr, profiles_.get(), kPreviewWidth, to - from,
+             both ? acrossAt_.data() + from : nullptr, profiles_->profiles.get(), kPreviewWidth, to - from,
              both ? acrossOut_.data() + from : nullptr},
             shares_.data() + x);
     if (both)
@@ -620,13 +658,13 @@ void WholePreviewEvaluator::RenderRow(int y, std::uint8_t* bgr) {
       if (run.grey != kOpen) {
         std::memset(line.data() + x, run.grey, static_cast<std::size_t>(count));
       } else if (usesKernel_) {
-        precise += PreviewLineOfShares(shares_.data() + x, count, tolerance_, line.data() + x);
+        precise += lineOfShares_(shares_.data() + x, count, tolerance_, line.data() + x);
       } else {
         precise += count;
       }
     }
   }
-  PutPreviewGreys(line.data(), kPreviewWidth, bgr);
+  putGreys_(line.data(), kPreviewWidth, bgr);
   if (precise == 0) return;
   for (int side = 0; side < 2; ++side) {
     for (int k = 0; k < runCount_[side]; ++k) {

@@ -133,6 +133,8 @@ class WholePreviewEvaluator {
   int CellOfSlope(double q, int cell) const;
 
   WholePreviewKernelFunction kernel_;
+  PreviewLineFunction lineOfShares_;
+  PreviewPutFunction putGreys_;
   double d_;
   double gain_;
   int planeCount_ = 0;
@@ -172,13 +174,34 @@ class WholePreviewEvaluator {
   std::array<double, kPreviewWidth> singleH_{}, singleR_{}, profileAt_{};
   std::array<double, kPreviewWidth> singleW_{};           // their weights
   std::array<int, kPreviewWidth> singleLower_{}, singleUpper_{};  // their planes' offsets in values_
-  std::unique_ptr<double[]> profiles_;  // left unset until made: most passes read few
-  std::array<bool, kPreviewWidth> profileMade_{};
+  // They depend on the values read and the sub-columns alone: kept, as the
+  // sub-columns are, for the next evaluator of the thread with the same.
+  struct Profiles {
+    std::shared_ptr<const void> columns;  // the sub-columns they were made for
+    std::vector<double> values;           // and the values
+    std::unique_ptr<double[]> profiles;   // left unset until made: most passes read few
+    std::array<bool, kPreviewWidth> made{};
+  };
+  static std::shared_ptr<Profiles>& LastProfiles();
+  std::shared_ptr<Profiles> profiles_;
   void MakeProfiles(int from, int to);
-  // Made when first read (multiMade_ at a column's first sub-column).
+  // Made when first read (made at a column's first sub-column).
   std::array<int, kPreviewMaxReach + 1> multiFirst_{}, multiOffset_{};
-  mutable std::vector<SubColumn> multi_;
-  mutable std::vector<bool> multiMade_;
+  // The sub-columns depend on d and the planes round the circle alone: an
+  // evaluator keeps them for the next one of its thread with the same ones
+  // (a pass after another of the same file and distance from the wall),
+  // the multi-sample ones growing as either reads them.
+  struct SubColumns {
+    double d = 0;
+    int gammaCount = 0;
+    std::vector<double> circleAngles;
+    std::vector<int> circlePlanes;
+    std::array<SubColumn, kPreviewWidth> single;
+    std::vector<SubColumn> multi;
+    std::vector<bool> made;
+  };
+  static std::shared_ptr<SubColumns>& LastSubColumns();
+  std::shared_ptr<SubColumns> columns_;
 
   std::array<int, kPreviewWidth> settled_{};
   std::array<int, kPreviewWidth> reach_{};

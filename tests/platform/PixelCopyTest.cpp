@@ -37,4 +37,27 @@ TEST(PixelCopy, EachPixelBecomesOpaqueRedGreenBlueAndNothingBeyondIsWritten) {
   EXPECT_EQ(words[3], 0xFFED8303u);
 }
 
+// Rows long enough for the copy's runs of eight: every count up to four of
+// them and the rest of the row, and the preview's and the window's widths;
+// each from an odd offset in a buffer that ends with the row.
+TEST(PixelCopy, LongRowsCopyEveryPixelAndStopAtTheRowsEnd) {
+  std::vector<int> counts;
+  for (int count = 12; count <= 45; ++count) counts.push_back(count);
+  counts.push_back(400);
+  counts.push_back(821);
+  for (int count : counts) {
+    std::vector<std::uint8_t> from(1 + 3 * static_cast<std::size_t>(count));
+    for (std::size_t b = 0; b < from.size(); ++b) from[b] = static_cast<std::uint8_t>(b * 37 + 11);
+    std::vector<std::uint32_t> to(static_cast<std::size_t>(count) + 1, 0x12345678u);
+    CopyBgrToXrgb(from.data() + 1, to.data(), count);
+    for (int k = 0; k < count; ++k) {
+      const std::uint8_t* p = from.data() + 1 + 3 * k;
+      const std::uint32_t expected = 0xFF000000u | (static_cast<std::uint32_t>(p[2]) << 16) |
+                                     (static_cast<std::uint32_t>(p[1]) << 8) | p[0];
+      ASSERT_EQ(to[k], expected) << "pixel " << k << " of " << count;
+    }
+    EXPECT_EQ(to[count], 0x12345678u) << "past the end of " << count;
+  }
+}
+
 }  // namespace

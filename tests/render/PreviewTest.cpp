@@ -436,6 +436,71 @@ TEST(PreviewKernelFlags, FlagsByLogIntensityAndByAngle) {
   }
 }
 
+// Each build's line of grey values is the one of PreviewGreyOfFastSum, pixel
+// by pixel, and counts the sums it leaves to be replaced; so are its grey
+// values of the sums themselves (-1 for those): sums held at 0 and
+// 255, NaN, halves (rounded to the even neighbour only away from the
+// tolerance) and sums just either side of one; every count up to five
+// vectors of the widest build and every start in one.
+TEST(PreviewKernelLines, EachBuildGivesTheGreysOfItsFastSums) {
+  const double sums[] = {0.0,   -3.0,   0.2,    0.5,    0.50001, 0.49999, 1.5,   2.5,      127.49,
+                         127.5, 127.51, 254.49, 254.5,  254.51,  255.0,   300.0, std::nan(""), 64.25,
+                         3.75,  200.5,  17.0,   99.999, 0.7,     180.3,   42.5};
+  std::vector<double> shares;
+  for (int k = 0; k < 3; ++k)
+    for (double sum : sums) shares.push_back(sum / 255);
+  const double tolerance = 1e-4;
+  for (const PreviewKernel& kernel : PreviewKernels()) {
+    if (!kernel.supported()) continue;
+    SCOPED_TRACE(kernel.name);
+    for (int from = 0; from < 16; ++from) {
+      for (int count = 0; from + count <= static_cast<int>(shares.size()) && count <= 41; ++count) {
+        std::vector<std::uint8_t> line(static_cast<std::size_t>(count) + 1, 0xA5);
+        const int replaced = kernel.lineOfShares(shares.data() + from, count, tolerance, line.data());
+        int expectedReplaced = 0;
+        for (int k = 0; k < count; ++k) {
+          const int grey = PreviewGreyOfFastSum(shares[from + k] * 255, tolerance);
+          expectedReplaced += grey < 0;
+          if (grey >= 0) {
+            EXPECT_EQ(line[k], grey) << "sum " << shares[from + k] * 255 << " of " << count;
+          }
+        }
+        EXPECT_EQ(replaced, expectedReplaced) << "from " << from << ", count " << count;
+        EXPECT_EQ(line[count], 0xA5) << "past the end of " << count;
+
+        std::vector<double> sums255(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) sums255[k] = shares[from + k] * 255;
+        std::vector<int> greys(static_cast<std::size_t>(count) + 1, 1000);
+        kernel.greysOfSums(sums255.data(), count, tolerance, greys.data());
+        for (int k = 0; k < count; ++k)
+          EXPECT_EQ(greys[k], PreviewGreyOfFastSum(sums255[k], tolerance)) << "sum " << sums255[k] << " of " << count;
+        EXPECT_EQ(greys[count], 1000) << "past the end of " << count;
+      }
+    }
+  }
+}
+
+// Each build writes grey k to bytes 3k .. 3k + 2 and nothing past the last
+// pixel: every count up to three runs of sixteen and the rest, and a whole
+// image row.
+TEST(PreviewKernelLines, EachBuildPutsThreeEqualBytesPerGrey) {
+  std::vector<std::uint8_t> greys(kPreviewWidth);
+  for (int k = 0; k < kPreviewWidth; ++k) greys[k] = static_cast<std::uint8_t>(k * 7 + 3);
+  std::vector<int> counts;
+  for (int count = 0; count <= 50; ++count) counts.push_back(count);
+  counts.push_back(kPreviewWidth);
+  for (const PreviewKernel& kernel : PreviewKernels()) {
+    if (!kernel.supported()) continue;
+    SCOPED_TRACE(kernel.name);
+    for (int count : counts) {
+      std::vector<std::uint8_t> bgr(3 * static_cast<std::size_t>(count) + 4, 0xA5);
+      kernel.putGreys(greys.data(), count, bgr.data());
+      for (int b = 0; b < 3 * count; ++b) ASSERT_EQ(bgr[b], greys[b / 3]) << "byte " << b << " of " << count;
+      for (int b = 3 * count; b < 3 * count + 4; ++b) EXPECT_EQ(bgr[b], 0xA5) << "past the end of " << count;
+    }
+  }
+}
+
 // --- The pass: progress display and copies ----------------------------------
 
 constexpr Rgb kLimeRgb = 0x00FF00;

@@ -249,6 +249,44 @@ TEST(WholePreviewImage, FastPassGivesTheReferenceImagePixelForPixel) {
   }
 }
 
+// Evaluators made one after another, each after one whose file or distance
+// from the wall differs in one thing (the vertical angles alone, the values
+// alone, the planes alone, the distance alone, then back to the first): each has the
+// reference pixels of its own, on the rows of several sub-positions and
+// the rows above them.
+TEST(WholePreviewImage, EachPassOfASequenceGivesItsOwnPixels) {
+  const auto light = [](double c, double g) {
+    return 300 * (1.4 + std::sin(c * std::numbers::pi / 180)) * std::exp(-g / 60) + std::fmod(c + 2 * g, 5.0);
+  };
+  struct Step {
+    const char* name;
+    PhotometricData data;
+    int awayFromWall;
+  };
+  const PhotometricData coarse = Data({0, 90, 180, 270}, Range(0, 180, 45), light);
+  const PhotometricData finer = Data({0, 90, 180, 270}, Range(0, 180, 15), light);
+  const PhotometricData otherValues =
+      Data({0, 90, 180, 270}, Range(0, 180, 15), [&](double c, double g) { return light(c + 90, g) * 2; });
+  const PhotometricData morePlanes = Data(Range(0, 360, 30), Range(0, 180, 15), light);
+  const Step steps[] = {{"4 planes, 5 angles", coarse, 0},
+                        {"4 planes, 13 angles", finer, 0},
+                        {"4 planes, 13 angles, other values", otherValues, 0},
+                        {"13 planes, 13 angles", morePlanes, 0},
+                        {"13 planes, 13 angles, W 10", morePlanes, 10},
+                        {"4 planes, 5 angles again", coarse, 0}};
+  constexpr int kRows = 101;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const WholeReferencePreview reference(step.data, 10, step.awayFromWall);
+    WholePreviewEvaluator evaluator(step.data, 10, step.awayFromWall);
+    std::uint8_t row[3 * kW];
+    for (int y = 0; y < kRows; ++y) {
+      evaluator.RenderRow(y, row);
+      for (int x = 0; x < kW; ++x) ASSERT_EQ(row[3 * x], reference.Grey(x, y)) << "column " << x << ", row " << y;
+    }
+  }
+}
+
 // What a strange file can bring: values negative, NaN, too large to blend;
 // data of one vertical angle. Nothing becomes undefined.
 TEST(WholePreviewGuards, StrangeValuesGiveTheReferenceImage) {
