@@ -1,11 +1,9 @@
 #include "edit/EditorController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "edit/CurveEditing.h"
 #include "edit/WideCurveEditing.h"
-#include "model/Smoothing.h"
 #include "edit/DataVersion.h"
 #include "edit/FileErrorNames.h"
 #include "edit/FileNotice.h"
@@ -31,14 +29,6 @@
 #include "render/ParamPanel.h"
 #include "render/Preview.h"
 #include "render/WholePreview.h"
-
-namespace {
-
-void CheckReachOf(std::int32_t p) {
-  if (p < kViewParamMin || p > kViewParamMax) throw std::out_of_range("The area of editing lies outside -50..50");
-}
-
-}  // namespace
 
 UpperHalf DarkUpperHalf() {
   UpperHalf dark;
@@ -127,11 +117,7 @@ void EditorController::EditWideChart() {
   if (document_.polarDrag.active && document_.polarDrag.target) {
     // The polar diagram's edit, on the curve of the view shown.
     const EditTarget& target = *document_.polarDrag.target;
-    CheckReachOf(reach);
-    DrawWideChartOn(MainWindowCanvas(), wide, MainWindowColor());
-    wide[static_cast<std::size_t>(target.sample)] = target.value;
-    SmoothWideCurve(wide, target.sample, reach);
-    DrawWideChartOn(MainWindowCanvas(), wide, clRed);
+    EditWideSampleOn(MainWindowCanvas(), MainWindowColor(), wide, target.sample, target.value, reach);
   }
   if (DragActive) EditWideCurveOn(MainWindowCanvas(), MainWindowColor(), wide, PointerX, PointerY, reach);
   IntensityCurve = LowerHalf(wide);
@@ -437,21 +423,16 @@ std::string EditorController::FocusLine() const {
 
 void EditorController::ChangeWhole(const DataStep& step) {
   if (Dragging()) return;
-  SyncWhole();
-  const EditState before = StateNow();
-  const DataVersionPtr from = document_.whole.version
-                                  ? document_.whole.version
-                                  : DataVersion::Root(PhotometricDataOfCurve(IntensityCurve));
-  // The step runs first: its error leaves everything as it was.
-  const DataVersionPtr to = DataVersion::After(from, step);
-  PlaneFocus focus = document_.whole.focus;
-  if (focus.plane && *focus.plane >= to->Data()->horizontal.size()) focus = {};
-  ShowWhole(to, focus);
-  const bool changed = document_.history.Record(before, StateNow());
-  document_.notice.clear();
-  noticeShown_ = NoticeShown();
-  view_.RepaintAll();
-  if (changed) NotifyCurveListeners();
+  ChangeAsOneStep([this, &step] {
+    const DataVersionPtr from = document_.whole.version
+                                    ? document_.whole.version
+                                    : DataVersion::Root(PhotometricDataOfCurve(IntensityCurve));
+    // The step runs first: its error leaves everything as it was.
+    const DataVersionPtr to = DataVersion::After(from, step);
+    PlaneFocus focus = document_.whole.focus;
+    if (focus.plane && *focus.plane >= to->Data()->horizontal.size()) focus = {};
+    ShowWhole(to, focus);
+  });
 }
 
 EditState EditorController::StateNow() const { return {IntensityCurve, ViewParams, document_.whole}; }

@@ -46,71 +46,63 @@ double Held(double value) {
 
 namespace {
 
-// The mean at gamma index v over every plane, weighted by `spans`.
-double MeanAt(const PhotometricData& data, const std::vector<double>& spans, std::size_t v) {
-  long double sum = 0, weights = 0;
+// The planes of `data` summed into one mean, plane by plane as the table is
+// laid out.
+PlaneMean MeanOfPlanes(const PhotometricData& data) {
+  const std::size_t n = data.vertical.size();
+  PlaneMean mean(data.horizontal, n);
   for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
-    sum += static_cast<long double>(spans[h]) * data.At(h, v);
-    weights += spans[h];
+    const double* plane = data.candela.data() + h * n;
+    for (std::size_t v = 0; v < n; ++v) mean.Add(h, v, plane[v]);
   }
-  return weights > 0 ? static_cast<double>(sum / weights) : 0.0;
+  return mean;
 }
 
-// The focus values in double precision, plane by plane: enough to tell
-// whether the focus lies below the chart's floor, at a fraction of the
-// cost of the long double means.
+bool OnePlaneInFocus(const PhotometricData& data, PlaneFocus focus) {
+  return focus.plane || data.horizontal.size() == 1;
+}
+
+// The focus values with the weights of PlaneMean in double precision:
+// enough to tell whether the focus lies below the chart's floor, at a
+// fraction of the cost of the extended-precision means.
 std::vector<double> FocusLevels(const PhotometricData& data, PlaneFocus focus) {
   const std::size_t n = data.vertical.size();
-  std::vector<double> levels(n, 0.0);
-  if (focus.plane || data.horizontal.size() == 1) {
+  if (OnePlaneInFocus(data, focus)) {
     const double* plane = data.candela.data() + focus.plane.value_or(0) * n;
-    std::copy(plane, plane + n, levels.begin());
-    return levels;
+    return {plane, plane + n};
   }
-  const std::vector<double> spans = PlaneSpans(data.horizontal);
-  double weights = 0;
+  const PlaneMean weights(data.horizontal, 0);
+  std::vector<double> levels(n, 0.0);
   for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
-    const double w = spans[h];
+    const auto w = static_cast<double>(weights.Weight(h));
     const double* plane = data.candela.data() + h * n;
     for (std::size_t v = 0; v < n; ++v) levels[v] += w * plane[v];
-    weights += w;
   }
-  for (double& level : levels) level = weights > 0 ? level / weights : 0.0;
+  const auto total = static_cast<double>(weights.TotalWeight());
+  for (double& level : levels) level /= total;
   return levels;
 }
 
 }  // namespace
 
 double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v) {
-  if (focus.plane) return data.At(*focus.plane, v);
-  if (data.horizontal.size() == 1) return data.At(0, v);
-  return MeanAt(data, PlaneSpans(data.horizontal), v);
+  return FocusValues(data, focus)[v];
 }
 
 std::vector<double> FocusValues(const PhotometricData& data, PlaneFocus focus) {
   const std::size_t n = data.vertical.size();
+  if (OnePlaneInFocus(data, focus)) {
+    const double* plane = data.candela.data() + focus.plane.value_or(0) * n;
+    return {plane, plane + n};
+  }
+  const PlaneMean mean = MeanOfPlanes(data);
   std::vector<double> values(n);
-  if (focus.plane || data.horizontal.size() == 1) {
-    const std::size_t h = focus.plane.value_or(0);
-    for (std::size_t v = 0; v < n; ++v) values[v] = data.At(h, v);
-    return values;
-  }
-  // Plane by plane, as the table is laid out; each angle's sum takes the
-  // planes in the same order as MeanAt.
-  const std::vector<double> spans = PlaneSpans(data.horizontal);
-  std::vector<long double> sums(n, 0.0L);
-  long double weights = 0;
-  for (std::size_t h = 0; h < data.horizontal.size(); ++h) {
-    const long double w = spans[h];
-    const double* plane = data.candela.data() + h * n;
-    for (std::size_t v = 0; v < n; ++v) sums[v] += w * plane[v];
-    weights += spans[h];
-  }
-  for (std::size_t v = 0; v < n; ++v) values[v] = weights > 0 ? static_cast<double>(sums[v] / weights) : 0.0;
+  for (std::size_t v = 0; v < n; ++v) values[v] = static_cast<double>(mean.Mean(v));
   return values;
 }
 
 Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus) {
+  if (!OnePlaneInFocus(data, focus)) return MeanOfPlanes(data).MeanCurve(data.vertical);
   std::vector<double> logs = FocusValues(data, focus);
   for (double& value : logs) value = LogCandela(value);
   return ResampleToWholeDegrees(data.vertical, logs);

@@ -26,15 +26,17 @@ struct PlaneFocus {
 };
 
 // The mean of the planes in focus at gamma index `v`: the plane's value, or
-// the mean over every plane, each weighted by the span of C angles it
-// stands for (PlaneSpans).
+// the mean over every plane weighted as the readers weigh the planes of a
+// file's curve (PlaneMean, formats/Resample.h), rounded to a double.
 double FocusValueAt(const PhotometricData& data, PlaneFocus focus, std::size_t v);
-// FocusValueAt at every gamma index, the spans worked out once.
+// FocusValueAt at every gamma index, the weights worked out once.
 std::vector<double> FocusValues(const PhotometricData& data, PlaneFocus focus);
 
 // The chart's curve of `focus`: the focus values at the data's gamma
 // angles, a value below 0.001 cd taken as 0.001, their natural logarithm
-// resampled to the 91 whole degrees as the readers do (formats/Resample.h).
+// resampled to the 91 whole degrees as the readers do (formats/Resample.h;
+// all planes through PlaneMean::MeanCurve, as Load's reading of a file of
+// several LM-63 planes).
 Curve FocusCurveOf(const PhotometricData& data, PlaneFocus focus);
 
 // `data` after its focus curve went from `from` to `to` (both curves of

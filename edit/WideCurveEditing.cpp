@@ -8,12 +8,16 @@
 
 int EditedSampleIn(ChartView view, int x) { return view == ChartView::Wide ? EditedWideSample(x) : EditedSample(x); }
 
+void EditWideSampleOn(TCanvas& canvas, TColor background, WideCurve& curve, int sample, double value,
+                      std::int32_t p) {
+  CheckReach(p);
+  DrawWideChartOn(canvas, curve, background);
+  curve[static_cast<std::size_t>(sample)] = value;
+  SmoothWideCurve(curve, sample, p);
+  DrawWideChartOn(canvas, curve, clRed);
+}
+
 void EditWideCurveOn(TCanvas& canvas, TColor background, WideCurve& curve, int x, int y, std::int32_t p) {
   if (!InChartBox(x, y)) return;
-  CheckReach(p);
-  const int c = EditedWideSample(x);
-  DrawWideChartOn(canvas, curve, background);
-  curve[static_cast<std::size_t>(c)] = EditedValue(y);
-  SmoothWideCurve(curve, c, p);
-  DrawWideChartOn(canvas, curve, clRed);
+  EditWideSampleOn(canvas, background, curve, EditedWideSample(x), EditedValue(y), p);
 }

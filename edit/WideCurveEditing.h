@@ -27,6 +27,14 @@ constexpr int EditedWideSample(int x) {
 // in the 0..90 view, EditedWideSample in the wide view.
 int EditedSampleIn(ChartView view, int x);
 
+// One editing step of the wide view at `sample` (0..180) to `value`
+// (natural-log candela) with reach p: erases the wide chart on `canvas` by
+// drawing it in `background`, sets the sample, smooths the curve
+// (SmoothWideCurve) and draws the wide chart in red. A p outside -50..50
+// throws std::out_of_range before anything is drawn or changed.
+void EditWideSampleOn(TCanvas& canvas, TColor background, WideCurve& curve, int sample, double value,
+                      std::int32_t p);
+
 // One editing step of the pointer at (x, y) with reach p in the wide view:
 // when the pointer lies in the chart box, erases the wide chart on `canvas`
 // by drawing it in `background`, sets the sample under the pointer

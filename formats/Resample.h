@@ -46,6 +46,12 @@ class PlaneMean {
   // ResampleToWholeDegrees.
   Curve MeanCurve(std::span<const double> vertical) const;
 
+  // The mean at the vertical angle numbered `v`, of the values added so far.
+  long double Mean(std::size_t v) const { return sums_[v] / totalWeight_; }
+  // The weight of plane `plane`, and the planes' weights together.
+  long double Weight(std::size_t plane) const { return weights_[plane]; }
+  long double TotalWeight() const { return totalWeight_; }
+
  private:
   std::vector<long double> weights_;
   long double totalWeight_ = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "model/Curve.h"
 #include "model/Photometry.h"
 #include "model/PolarScale.h"
-#include "photometric/FileFigures.h"
 #include "photometric/PlaneSections.h"
 #include "report/DiagramPainting.h"
 #include "shell/Application.h"
@@ -153,7 +153,10 @@ PolarFrame TDiagramsWindow::Frame() const {
   // Fitted to the peak of what is drawn: the whole distribution's, or the
   // curve's.
   const std::shared_ptr<const PhotometricData> whole = held_ ? nullptr : controller_.WholeNow();
-  const double peak = whole ? ComputeFileFigures(*whole).peakCd : ComputePhotometry(controller_.CurveNow()).peakCd;
+  // The largest value of the table is the distribution's peak.
+  const double peak = whole && !whole->candela.empty()
+                          ? *std::max_element(whole->candela.begin(), whole->candela.end())
+                          : ComputePhotometry(controller_.CurveNow()).peakCd;
   const PolarScale scale = held_ ? *held_ : FitPolarScale(choice_, peak);
   return {placed.centre.x(), placed.centre.y(), placed.radius, scale};
 }

@@ -348,14 +348,7 @@ void TValueTable::CellChanged(QTableWidgetItem* item) {
     if (const std::size_t at = h * whole->vertical.size() + v; at < shownCandela_.size()) {
       shownCandela_[at] = std::numeric_limits<double>::quiet_NaN();
     }
-    WholeTableEdit edit = WholeValueFromText(*whole, h, v, item->text().toStdString(), LocaleHasDecimalComma());
-    if (const auto* refusal = std::get_if<std::string>(&edit)) {
-      Refuse(*refusal);
-      return;
-    }
-    controller_.ChangeWhole(std::get<DataStep>(edit));
-    Message->clear();
-    RefreshRows();
+    ApplyWholeEdit(WholeValueFromText(*whole, h, v, item->text().toStdString(), LocaleHasDecimalComma()));
     return;
   }
   if (const auto refusal = controller_.SetSampleText(item->row(), item->text().toStdString(), LocaleHasDecimalComma())) {
@@ -419,7 +412,10 @@ void TValueTable::PasteClipboard() {
 void TValueTable::PasteWholeCells(const PhotometricData& whole, const std::string& text) {
   const std::size_t v = static_cast<std::size_t>(std::max(Grid->currentRow(), 0));
   const std::size_t h = static_cast<std::size_t>(std::max(Grid->currentColumn(), 1) - 1);
-  WholeTableEdit edit = WholePasteFromText(whole, h, v, text, LocaleHasDecimalComma());
+  ApplyWholeEdit(WholePasteFromText(whole, h, v, text, LocaleHasDecimalComma()));
+}
+
+void TValueTable::ApplyWholeEdit(const WholeTableEdit& edit) {
   if (const auto* refusal = std::get_if<std::string>(&edit)) {
     Refuse(*refusal);
     return;

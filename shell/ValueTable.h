@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "edit/PlaneFocus.h"
+#include "edit/WholeTableEditing.h"
 
 class EditorController;
 struct PhotometricData;
@@ -120,6 +121,8 @@ class TValueTable : public QWidget {
   // The whole distribution's copy and paste.
   void CopyWholeCells(const PhotometricData& whole);
   void PasteWholeCells(const PhotometricData& whole, const std::string& text);
+  // An edit of the whole grid applied as one undo step, or its refusal shown.
+  void ApplyWholeEdit(const WholeTableEdit& edit);
   // Shows `problem` below the table and the rows as the curve has them.
   void Refuse(const std::string& problem);
 
